@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace merinth {
+
+class MoveArea;
+class NavAgent;
+class Player;
+
+/// Walks the hero by the stick, as the camera sees it. Walking cancels the automatic attack.
+class PlayerController : public Component, public Singleton<PlayerController> {
+public:
+    enum class ControllerType { Keyboard, Mobile };
+
+    void Initialize();
+    void EnableIceMode();
+    void DisableIceMode();
+    void SetActiveReverseMode(bool value) { ReverseMode = value; }
+
+    bool Initialized = false;
+    bool IceMode = false;
+    bool ReverseMode = false;
+    ControllerType controllerType = ControllerType::Keyboard;
+    /// Units a second.
+    float moveSpeed = 5;
+    Ref<MoveArea> moveArea;
+
+private:
+    void OnCreate() override;
+    void Update() override;
+
+    /// Where the stick points on the ground: of length 1, or zero.
+    Vec3 Heading() const;
+    Vec3 Slide(Vec3 heading);
+
+    Ref<Player> player;
+    Ref<NavAgent> agent;
+    /// This frame's step, and the same on ice.
+    Vec3 moveDirection{0}, slipDirection{0};
+    float slipModificator = 0;
+};
+
+}  // namespace merinth
