@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace merinth {
+
+struct StoreConfig {
+    std::string storeUrl;
+};
+
+/// The addresses that the game opens or fetches.
+class ApplicationCommonData : public Component {
+public:
+    static const StoreConfig& CurrentStoreConfig();
+    static std::string GetCurrentStoreURL();
+    static std::string GetPrivacyPolicyURL();
+    static std::string GetGameDataURL();
+
+    StoreConfig storeSteam, storeVkPlay, storeEpicGames, storeGog, storeGooglePlay, storeAppleAppStore, storeRuStore;
+    StoreConfig storeAppBazar, storeHuaweiAppGallery, storeXiaomiGetApps, storeSamsungGalaxyStore, storeOneStore;
+    std::string privacyPolicyUrl;
+    /// The remote settings text.
+    std::string gameDataUrl;
+};
+
+}  // namespace merinth
