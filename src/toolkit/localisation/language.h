@@ -46,7 +46,7 @@ struct LanguageFlags {
 
     bool IsFlagged(Language language) const;
 };
-#define LANGUAGE_NAMES                                                                                      \
+#define LANGUAGE_NAMES                                                                                              \
     Russian, English, German, French, Spanish, Portuguese, Turkish, Italian, Arabic, Indonesian, ChineseSimplified, \
         ChineseTraditional, Korean, Japanese
 
