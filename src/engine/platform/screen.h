@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/maths.h"
+
+namespace merinth::Screen {
+
+/// In pixels; never zero.
+Vec2 Size();
+int Width();
+int Height();
+
+int FrameRateCap();
+void SetFrameRateCap(int framesPerSecond);
+/// Keeps the display from dimming or sleeping while the game runs.
+void KeepAwake();
+
+}  // namespace merinth::Screen
