@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/bounds.h"
+#include "engine/render/bitmap.h"
+
+namespace merinth {
+
+/// Flat-shaded triangles with a colour at each corner.
+class Mesh {
+public:
+    struct Triangle {
+        /// Clockwise seen from outside, so that cross(b - a, c - a) points out. The other side is not drawn.
+        std::array<Vec3, 3> corners;
+        Vec3 normal;
+        std::array<Rgba8, 3> colors;
+        /// Shows its colours whatever the light.
+        bool emissive = false;
+    };
+
+    /// A triangle without area is dropped. The colours' alpha is not used: see-through things have a material.
+    void Add(const std::array<Vec3, 3>& corners, const std::array<Color, 3>& colors, bool emissive = false);
+    void Add(Vec3 a, Vec3 b, Vec3 c, Color color, bool emissive = false) {
+        Add({a, b, c}, {color, color, color}, emissive);
+    }
+    /// A matrix that mirrors keeps the outside out.
+    void Append(const Mesh& other, const Mat4& matrix);
+
+    const std::vector<Triangle>& Triangles() const { return triangles; }
+    const Bounds& GetBounds() const { return bounds; }
+
+private:
+    std::vector<Triangle> triangles;
+    Bounds bounds;
+};
+
+}  // namespace merinth
