@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/render/bounds.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/bounds.h"
 
 namespace merinth {
 

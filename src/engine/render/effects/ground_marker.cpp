@@ -141,7 +141,9 @@ void GroundMarker::Draw(Sketch& sketch, const View& view) {
     const Floor floor(GetNode(), followsGround);
     if (!(radius > 0) || !view.Sees(floor.Reach(radius * std::max(aspect, 1.f)))) return;
     const Color shown = color * tint;
-    const auto ink = [&](float opacity, float glow = 0) { return Sketch::Ink(shown.WithAlpha(shown.a * opacity), glow); };
+    const auto ink = [&](float opacity, float glow = 0) {
+        return Sketch::Ink(shown.WithAlpha(shown.a * opacity), glow);
+    };
     const std::vector<Vec2> outline = OutlineOf(*this, 1);
     const int rings = std::clamp(CeilToInt(radius / kLongestStep), 3, 6);
     if (shape == Shape::Glow)

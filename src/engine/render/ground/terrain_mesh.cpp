@@ -32,7 +32,9 @@ float Noise(Vec2 at) {
 }  // namespace
 
 TerrainMesh::TerrainMesh(const TerrainData& data, bool detailed) : data(data), detailed(detailed) {
-    const auto along = [&](float length) { return std::clamp(CutToInt(length / kSmallestFacet), 1, data.resolution - 1); };
+    const auto along = [&](float length) {
+        return std::clamp(CutToInt(length / kSmallestFacet), 1, data.resolution - 1);
+    };
     cells = {along(data.size.x), along(data.size.z)};
     patches = (cells + kPatchCells - 1) / kPatchCells;
 }
@@ -102,7 +104,9 @@ Mesh TerrainMesh::Patch(int patch) const {
             const Corner* near = &corners[(y - first.y) * width + x - first.x];
             std::array quad{near[0], near[width], near[width + 1], near[1]};
             // Split along the diagonal that is more level and shorter, so that facets follow the contours.
-            const auto cost = [&](int from) { return Length((quad[from].position - quad[from + 2].position) * Vec3(1, 3, 1)); };
+            const auto cost = [&](int from) {
+                return Length((quad[from].position - quad[from + 2].position) * Vec3(1, 3, 1));
+            };
             if (cost(1) < cost(0)) std::ranges::rotate(quad, quad.begin() + 1);
             AddFacet(mesh, {quad[0], quad[1], quad[2]}, Chance({x, y}, 3));
             AddFacet(mesh, {quad[0], quad[2], quad[3]}, Chance({x, y}, 4));

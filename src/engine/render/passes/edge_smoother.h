@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/gl/program.h"
-#include "engine/render/gl/vertex_buffer.h"
 #include "engine/render/gl/texture.h"
+#include "engine/render/gl/vertex_buffer.h"
 
 namespace merinth {
 

@@ -40,7 +40,8 @@ void PosedMesh::AppendLit(std::vector<LitVertex>& vertices, Vec4 eye) const {
     ForEachFacing(*mesh, matrix, eye, [&](const Mesh::Triangle& triangle, const std::array<int, 3>& order) {
         const glm::i8vec4 normal(glm::normalize(turn * triangle.normal) * kByteUnit,
                                  (triangle.emissive ? 1 : unlit) * kByteUnit);
-        for (int i : order) vertices.push_back({place * Vec4(triangle.corners[i], 1), paint(triangle.colors[i]), normal});
+        for (int i : order)
+            vertices.push_back({place * Vec4(triangle.corners[i], 1), paint(triangle.colors[i]), normal});
     });
 }
 

@@ -143,7 +143,8 @@ std::vector<const PosedMesh*> ScenePainter::LooseInView(const View& view, bool s
         if (pose.IsSolid() == solid && pose.multiply.a > 0 && view.SeesLayer(pose.layer) && view.Sees(piece->bounds))
             meshes.push_back(&pose);
     }
-    if (!solid) std::ranges::stable_sort(meshes, {}, [&](const PosedMesh* pose) { return -view.DistanceTo(pose->matrix[3]); });
+    if (!solid)
+        std::ranges::stable_sort(meshes, {}, [&](const PosedMesh* pose) { return -view.DistanceTo(pose->matrix[3]); });
     return meshes;
 }
 

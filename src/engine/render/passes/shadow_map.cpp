@@ -43,7 +43,8 @@ Bounds GroundInView(const View& view, const Mat4& sunAxes) {
     Bounds bounds;
     for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Vec3 origin = unproject(corner, -1), direction = Normalized(unproject(corner, 0) - origin);
-        for (float above : {-1.f, 2.f}) bounds.Add(Vec3(sunAxes * Vec4(MeetLevel(origin, direction, ground + above), 1)));
+        for (float above : {-1.f, 2.f})
+            bounds.Add(Vec3(sunAxes * Vec4(MeetLevel(origin, direction, ground + above), 1)));
     }
     return bounds;
 }

@@ -36,8 +36,9 @@ void SpritePass::Draw(const View& view, const std::vector<const MeshRenderer*>& 
         std::vector<Vertex> vertices;
         for (const Mesh::Triangle& triangle : renderer->mesh->Triangles())
             for (Vec3 corner : triangle.corners)
-                vertices.push_back({renderer->GetNode().ToWorld(corner),
-                                    {Ratio(corner.x - box.min.x, box.Size().x), Ratio(box.max.y - corner.y, box.Size().y)}});
+                vertices.push_back(
+                    {renderer->GetNode().ToWorld(corner),
+                     {Ratio(corner.x - box.min.x, box.Size().x), Ratio(box.max.y - corner.y, box.Size().y)}});
         const Material& material = Material::Named(renderer->material);
         DrawTriangles(view, material.picture.name, material.color * renderer->tint, vertices);
     }

@@ -31,7 +31,8 @@ void TerrainPass::Update() {
     if (grounds.remove_if([](const Ground& ground) { return !ground.IsCurrent(); })) ++revision;
     for (Terrain* terrain : Terrain::AllLive()) {
         if (std::ranges::count(grounds, Ref(terrain), &Ground::terrain)) continue;
-        Ground& ground = grounds.emplace_back(Ground{terrain, terrain->Revision(), terrain->Position(), terrain->detailed});
+        Ground& ground =
+            grounds.emplace_back(Ground{terrain, terrain->Revision(), terrain->Position(), terrain->detailed});
         const TerrainMesh mesh(*terrain->data, terrain->detailed);
         for (int i = 0; i < mesh.PatchCount(); ++i)
             ground.patches.push_back({mesh.PatchBounds(i).Transformed(MovedTo(ground.corner))});

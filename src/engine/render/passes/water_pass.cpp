@@ -98,7 +98,8 @@ WaterPass::Sheet::Sheet(Water& water, int terrainRevision)
                 add({near[0], far[0], flip ? near[1] : far[1]});
                 add({flip ? far[0] : near[0], far[1], near[1]});
             }
-            if ((y + 1) % kPatchCells == 0 || y + 1 == cells.y) patchEnds.emplace_back(std::exchange(bounds, {}), vertices.size());
+            if ((y + 1) % kPatchCells == 0 || y + 1 == cells.y)
+                patchEnds.emplace_back(std::exchange(bounds, {}), vertices.size());
         }
     }
     buffer.Upload(vertices);
