@@ -111,11 +111,16 @@ void World::LoadSceneNow(const std::string& name) {
 }
 
 Node& World::Template(std::string_view name) {
-    if (const auto known = templates.find(name); known != templates.end()) return *known->second;
+    const auto known = templates.find(name);
+    return known != templates.end() ? *known->second : Template(Content::Get("template", name));
+}
+
+Node& World::Template(const Element& definition) {
+    if (const auto known = templates.find(definition.Name()); known != templates.end()) return *known->second;
 
     // Listed before its fields are filled, since two templates may refer to each other.
     TreeBuilder builder;
-    const auto entry = templates.emplace(name, builder.BuildShape(Content::Get("template", name))).first;
+    const auto entry = templates.emplace(definition.Name(), builder.BuildShape(definition)).first;
     try {
         builder.FillFields();
     } catch (...) {

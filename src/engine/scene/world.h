@@ -11,6 +11,7 @@
 namespace merinth {
 
 class Lifecycle;
+struct Element;
 
 /// The steps of a frame, in order. Components start, update and resume their routines after Input, and late-update
 /// after Physics. Destruction and scene loads follow Audio.
@@ -49,6 +50,8 @@ public:
 
     /// The template of this name, built on first use. Throws when there is none.
     Node& Template(std::string_view name);
+    /// The same for a <template> made by code, known by its name from then on.
+    Node& Template(const Element& definition);
     /// Every template whose `folder` is this, in the content's order.
     std::vector<Ref<Node>> TemplatesIn(std::string_view folder);
 
@@ -79,6 +82,7 @@ public:
 private:
     friend class Component;
     friend class Lifecycle;
+struct Element;
     friend class Node;
 
     static size_t SystemIndex(const std::type_info& type);

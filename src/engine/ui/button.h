@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/control.h"
+
+namespace merinth {
+
+/// Dips while pressed, and clicks on release. `click="..."` on a node makes one.
+class Button : public Control {
+public:
+    Event<> onClick;
+    /// The name of a sound; empty for none.
+    std::string sound = "click";
+    float pressedScale = 0.93f;
+
+    /// What a tap does.
+    virtual void Click();
+
+    float DrawnScale() const override;
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override;
+    void OnPointerClick(const PointerEvent&) override { Click(); }
+
+private:
+    bool isPressed = false;
+    double releasedAt = -1;
+};
+
+}  // namespace merinth
