@@ -1,6 +1,5 @@
 #include "engine/ui/button.h"
 
-#include "engine/audio/sound.h"
 #include "engine/scene/content.h"
 #include "engine/scene/declare.h"
 
@@ -25,7 +24,7 @@ COMPONENT(Button, Control) {
 FORM("click", ExpandClick);
 
 void Button::Click() {
-    if (HasDefinition("sound", sound)) PlaySound(sound);
+    PlayOneShot(sound);
     onClick.Invoke();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound.h"
 #include "engine/ui/control.h"
 
 namespace merinth {
@@ -8,8 +9,7 @@ namespace merinth {
 class Button : public Control {
 public:
     Event<> onClick;
-    /// The name of a sound; empty for none.
-    std::string sound = "click";
+    Sound sound = "click";
     float pressedScale = 0.93f;
 
     /// What a tap does.

@@ -7,7 +7,7 @@
 namespace merinth {
 namespace {
 
-constexpr Rect kWholeBitmap{{0, 0}, {1, 1}};
+constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 constexpr std::uint32_t kOpaqueWhite = 0xffffffff;
 
 /// Draws the part of `area` that lies inside `shown`.
@@ -19,7 +19,7 @@ void PaintPart(Painter& painter, const Rect& area, const Rect& uv, const Rect& s
 
 void PaintSliced(Painter& painter, const SpriteArt& art, const Rect& area, float scale, const Rect& shown) {
     const Rect middle = area.Inset(art.slice * scale);
-    const Rect uvMiddle = kWholeBitmap.Inset(art.slice / Vec4(art.size, art.size));
+    const Rect uvMiddle = kWholePicture.Inset(art.slice / Vec4(art.size, art.size));
     const Vec2 edges[] = {area.min, middle.min, middle.max, area.max};
     const Vec2 uvEdges[] = {{0, 0}, uvMiddle.min, uvMiddle.max, {1, 1}};
     for (int y = 0; y < 3; ++y)
@@ -91,14 +91,14 @@ void Image::Paint(Painter& painter, const Placement& placement) const {
     const float borderScale = isSliced ? BorderScale(*art, area.Size(), sliceScale) : 1;
     const Vec2 drawnSize = isSliced ? art->size * borderScale : area.Size();
     const PixelSize pixels = art ? art->PixelsFor(drawnSize * placement.RasterScale()) : PixelSize(1);
-    const auto rasterise = [&] { return art ? art->Rasterise(pixels) : Bitmap(pixels, kOpaqueWhite); };
+    const auto rasterise = [&] { return art ? art->Rasterise(pixels) : Raster(pixels, kOpaqueWhite); };
     painter.Use(painter.atlas.Get(fmt::format("{}:{}x{}", sprite.name, pixels.x, pixels.y), rasterise), placement, color, greyed);
     if (isSliced)
         PaintSliced(painter, *art, area, borderScale, shown);
     else if (fill == Fill::Radial)
         PaintRadial(painter, area, fillAmount, fillOrigin == 0);
     else
-        PaintPart(painter, area, kWholeBitmap, shown);
+        PaintPart(painter, area, kWholePicture, shown);
 }
 
 }  // namespace merinth

@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/scene/declare.h"
 #include "engine/ui/interface.h"
@@ -85,15 +86,15 @@ void InputField::ReadKeys() {
         caretIndex = index;
         isAllSelected = false;
     };
-    if (Input::KeyTyped(Key::Backspace)) Replace(PreviousLetter(text, caretIndex), caretIndex, {});
-    if (Input::KeyTyped(Key::Delete)) Replace(caretIndex, NextLetter(text, caretIndex), {});
-    if (Input::KeyTyped(Key::Left)) moveTo(PreviousLetter(text, caretIndex));
-    if (Input::KeyTyped(Key::Right)) moveTo(NextLetter(text, caretIndex));
-    if (Input::KeyPressed(Key::Home)) moveTo(0);
-    if (Input::KeyPressed(Key::End)) moveTo(text.size());
-    if (Input::KeyHeld(Key::Ctrl) && Input::KeyPressed(Key::A)) Focus();
-    if (Input::KeyHeld(Key::Ctrl) && Input::KeyPressed(Key::V)) Type(Clipboard());
-    if (Input::KeyPressed(Key::Enter) || Input::KeyPressed(Key::Escape)) EndEdit();
+    if (Input::Repeated(Key::Backspace)) Replace(PreviousLetter(text, caretIndex), caretIndex, {});
+    if (Input::Repeated(Key::Delete)) Replace(caretIndex, NextLetter(text, caretIndex), {});
+    if (Input::Repeated(Key::Left)) moveTo(PreviousLetter(text, caretIndex));
+    if (Input::Repeated(Key::Right)) moveTo(NextLetter(text, caretIndex));
+    if (Input::Pressed(Key::Home)) moveTo(0);
+    if (Input::Pressed(Key::End)) moveTo(text.size());
+    if (Input::Control() && Input::Pressed(Key::A)) Focus();
+    if (Input::Control() && Input::Pressed(Key::V)) Type(Device::Clipboard());
+    if (Input::Pressed(Key::Enter) || Input::Pressed(Key::Escape)) EndEdit();
 }
 
 void InputField::Type(const std::string& typed) {

@@ -1,6 +1,5 @@
 #include "engine/ui/interface.h"
 
-#include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/drawing/sprite_art.h"
 #include "engine/ui/canvas.h"
@@ -14,16 +13,20 @@ namespace merinth {
 
 Interface::Interface() {
     auto& renderer = SystemOf<Renderer>();
-    renderer.drawOverlay = [this](PixelSize) { Draw(); };
+    renderer.drawOverlay = [this](PixelSize size) { Draw(size); };
     renderer.drawSprite = [](const std::string& name, PixelSize size) {
-        return SpriteArt::Named(name).Rasterise(size).ToPixmap();
+        return SpriteArt::Named(name).Rasterise(size).ToBitmap();
     };
 }
 
 Interface::~Interface() = default;
 
 void Interface::Step(Phase phase) {
-    if (phase == Phase::Input) router.Step();
+    if (phase != Phase::Input || canvases.empty()) return;
+    for (const Pointer& pointer : Input::Pointers()) {
+        routersByPointer[pointer.id].Step(pointer);
+        if (pointer.id != Pointer::kMouse && !pointer.held) routersByPointer.erase(pointer.id);
+    }
 }
 
 void Interface::SettleScrollViews() {
@@ -38,9 +41,9 @@ void Interface::Visit(const ElementVisitor& visit) {
     for (const Canvas* canvas : ordered) VisitElements(*canvas, visit);
 }
 
-void Interface::Draw() {
+void Interface::Draw(Vec2 screenSize) {
     if (!painter) painter = std::make_unique<Painter>();
-    painter->Begin(SystemOf<Graphics>().screenSize);
+    painter->Begin(screenSize);
     Visit([&](const ElementParts& parts, const Placement& placement) {
         if (placement.ScreenBounds().Within(placement.clip).IsEmpty()) return;
         const Graphic* image = parts.mask && !parts.mask->showImage ? nullptr : parts.image;

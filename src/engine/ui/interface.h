@@ -17,7 +17,7 @@ public:
 
     void Step(Phase phase) override;
     /// Draws all canvases over the framebuffer that is bound.
-    void Draw();
+    void Draw(Vec2 screenSize);
     /// Everything that shows, from the bottom up.
     void Visit(const ElementVisitor& visit);
     void SettleScrollViews();
@@ -27,7 +27,7 @@ public:
     Ref<InputField> focusedField;
 
 private:
-    PointerRouter router;
+    std::map<int, PointerRouter> routersByPointer;
     std::unique_ptr<class Painter> painter;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/ui/placement.h"
 
-#include "engine/render/graphics.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/types.h"
 #include "engine/ui/canvas.h"
@@ -85,7 +85,7 @@ void ApplyOwnState(Placement& placement, const ElementParts& parts) {
 }
 
 Rect WholeScreen() {
-    return {{0, 0}, SystemOf<Graphics>().screenSize};
+    return {{0, 0}, Screen::Size()};
 }
 
 /// `inherited` is the parent's placement as its children see it.
@@ -139,7 +139,7 @@ Placement PlaceInWorld(const ElementParts& parts) {
         return Vec2(camera->WorldToScreenPoint(position + facing * axis * kProbe) - origin) / kProbe;
     };
     placement.toScreen = {onScreen(kRight) * metresPerUnit.x, onScreen(kUp) * metresPerUnit.y, Vec2(origin)};
-    // Half octaves, or every step of the camera would need new bitmaps.
+    // Half octaves, or every step of the camera would need new rasters.
     const float scale = std::clamp(Length(placement.toScreen.x), 1 / 16.f, 8.f);
     placement.canvasScale = std::exp2(std::ceil(2 * std::log2(scale)) / 2);
     placement.alpha = 1;

@@ -48,7 +48,7 @@ struct Placement {
 
     Rect ScreenBounds() const { return toScreen.Bounds(rect); }
     bool IsFadedOut() const { return alpha < 1 / 255.f; }
-    /// Pixels to a unit for rasterising. It moves in steps, so that an animated scale reuses its bitmaps.
+    /// Pixels to a unit for rasterising. It moves in steps, so that an animated scale reuses its rasters.
     float RasterScale() const;
 };
 

@@ -36,7 +36,7 @@ Ref<Node> PointerTargetAt(Vec2 screenPoint) {
 }
 
 bool IsPointerOverInterface() {
-    return static_cast<bool>(ElementAt(Input::PointerPosition()));
+    return static_cast<bool>(ElementAt(Input::MousePosition()));
 }
 
 bool IsVisible(const Node& element) {

@@ -1,6 +1,5 @@
 #include "engine/ui/pointer_router.h"
 
-#include "engine/platform/input.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/interface.h"
 
@@ -34,22 +33,25 @@ Ref<Node> FirstWilling(Ref<Node> start, const std::function<bool(PointerHandler&
 
 }  // namespace
 
-void PointerRouter::Step() {
-    const Vec2 position = Input::PointerPosition();
-    event.delta = position - event.position;
-    event.position = position;
+void PointerRouter::Step(const Pointer& pointer) {
+    event.delta = pointer.position - event.position;
+    event.position = pointer.position;
     const bool hasMoved = event.delta != Vec2(0);
-
-    if (hasMoved || Input::PointerPressed() || (!hovered.empty() && !(hovered[0] && hovered[0]->IsActiveInTree())))
-        Hover(ElementAt(position));
+    const bool isHoveredGone = !hovered.empty() && !(hovered[0] && hovered[0]->IsActiveInTree());
+    if (hasMoved || pointer.pressed || isHoveredGone) Hover(ElementAt(event.position));
     if (pressed && !pressed->IsActiveInTree()) LetGo();
 
-    if (Input::PointerPressed())
+    if (pointer.pressed)
         Press();
-    else if (pressed && (hasMoved || dragged))
+    else if (pressed && (hasMoved || (dragged && pointer.held)))
         Move();
-    if (!Input::PointerHeld()) Release();
-    if (Input::Wheel() != 0) Wheel(Input::Wheel());
+    if (!pointer.held) Release();
+
+    if (pointer.id != Pointer::kMouse) {
+        if (!pointer.held) Hover({});
+    } else if (Input::Wheel() != 0) {
+        Wheel(Input::Wheel());
+    }
 }
 
 void PointerRouter::Press() {

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/platform/input.h"
 #include "engine/ui/pointer.h"
 
 namespace merinth {
 
-/// Turns the pointer's state into calls of PointerHandlers.
+/// Turns the state of one finger, or of the mouse, into calls of PointerHandlers.
 class PointerRouter {
 public:
-    void Step();
+    void Step(const Pointer& pointer);
 
 private:
     void Press();

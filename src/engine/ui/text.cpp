@@ -70,10 +70,10 @@ void Text::Paint(Painter& painter, const Placement& placement) const {
     const std::string key = fmt::format("{} {} {} {} {}", ShapeKey(*this, box), scale, outline,
                                         ToText(color.WithAlpha(1)), ToText(outlineColor));
     const Atlas::Entry& entry = painter.atlas.Get(key, [&] { return TextBlock(*this, box).Rasterise(scale); });
-    const Bitmap& bitmap = entry.bitmap;
+    const Raster& raster = entry.raster;
 
-    const Vec2 size = Vec2(bitmap.size) / bitmap.scale;
-    const Vec2 margin(bitmap.margin / bitmap.scale);
+    const Vec2 size = Vec2(raster.size) / raster.scale;
+    const Vec2 margin(raster.margin / raster.scale);
     Vec2 corner = placement.rect.min + (box - size + 2.f * margin) * Gravity(*this) - margin;
     // On whole pixels it stays sharp.
     const Affine& toScreen = placement.toScreen;

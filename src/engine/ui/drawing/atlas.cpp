@@ -13,11 +13,11 @@ constexpr int kFramesKeptUnused = 120;
 
 }  // namespace
 
-const Atlas::Entry& Atlas::Get(const std::string& key, const std::function<Bitmap()>& rasterise) {
+const Atlas::Entry& Atlas::Get(const std::string& key, const std::function<Raster()>& rasterise) {
     auto found = entries.find(key);
     if (found == entries.end()) {
         found = entries.emplace(key, Entry{rasterise()}).first;
-        const auto& pixels = found->second.bitmap.pixels;
+        const auto& pixels = found->second.raster.pixels;
         found->second.isOpaque = std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
         heldPixels += pixels.size();
     }
@@ -37,13 +37,13 @@ void Atlas::NextFrame() {
     heldPixels = 0;
     for (auto& [key, entry] : entries) {
         entry.texture = {};
-        heldPixels += entry.bitmap.pixels.size();
+        heldPixels += entry.raster.pixels.size();
     }
     pixelsAfterSweep = heldPixels;
 }
 
 void Atlas::Upload(Entry& entry) {
-    const Pixmap bordered = entry.bitmap.ToPixmap(kBorder);
+    const Bitmap bordered = entry.raster.ToBitmap(kBorder);
     PixelSize corner{0};
     if (bordered.size.y > kTallestShelf || bordered.size.x > kPageSide) {
         entry.texture = std::make_shared<Texture>(bordered.size);
@@ -55,7 +55,7 @@ void Atlas::Upload(Entry& entry) {
     }
     entry.texture->Write(corner, bordered);
     const Vec2 topLeft = corner + kBorder;
-    const Vec2 size = entry.bitmap.size;
+    const Vec2 size = entry.raster.size;
     const Vec2 whole = entry.texture->Size();
     entry.uv = {(topLeft + Vec2(0, size.y)) / whole, (topLeft + Vec2(size.x, 0)) / whole};
 }

@@ -5,25 +5,25 @@
 #include <unordered_map>
 
 #include "engine/render/gl/texture.h"
-#include "engine/ui/drawing/bitmap.h"
+#include "engine/ui/drawing/raster.h"
 #include "engine/ui/rect.h"
 
 namespace merinth {
 
-/// Keeps the bitmaps in use, and packs them into a few shared textures so that they draw in few batches.
+/// Keeps the rasters in use, and packs them into a few shared textures so that they draw in few batches.
 class Atlas {
 public:
     struct Entry {
-        Bitmap bitmap;
+        Raster raster;
         std::shared_ptr<Texture> texture;
-        /// From the bitmap's bottom left to its top right.
+        /// From the raster's bottom left to its top right.
         Rect uv;
         bool isOpaque = false;
         int lastUsed = 0;
     };
 
     /// `rasterise` is called only when the key is new. The entry holds until the next frame.
-    const Entry& Get(const std::string& key, const std::function<Bitmap()>& rasterise);
+    const Entry& Get(const std::string& key, const std::function<Raster()>& rasterise);
     /// Starts the packing afresh, without what has gone out of use, when too much has gathered.
     void NextFrame();
 

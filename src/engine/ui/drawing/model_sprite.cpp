@@ -40,10 +40,10 @@ void CheckModelSprite(const Element& definition) {
     SubjectOf(definition);
 }
 
-Bitmap DrawModelSprite(const Element& definition, PixelSize pixels) {
+Raster DrawModelSprite(const Element& definition, PixelSize pixels) {
     Portrait portrait = PortraitOf(definition);
     portrait.size = pixels;
-    return Bitmap(SystemOf<Renderer>().DrawPortrait(SubjectOf(definition), portrait));
+    return Raster(SystemOf<Renderer>().DrawPortrait(SubjectOf(definition), portrait));
 }
 
 }  // namespace merinth

@@ -60,11 +60,11 @@ SvgHandle ParseSvg(const Element& definition) {
     return handle;
 }
 
-Bitmap DrawSvg(const Element& definition, PixelSize pixels) {
-    Bitmap bitmap(pixels);
+Raster DrawSvg(const Element& definition, PixelSize pixels) {
+    Raster raster(pixels);
     const RsvgRectangle viewport{0, 0, static_cast<double>(pixels.x), static_cast<double>(pixels.y)};
-    rsvg_handle_render_document(ParseSvg(definition).get(), bitmap.Pen().get(), &viewport, nullptr);
-    return bitmap;
+    rsvg_handle_render_document(ParseSvg(definition).get(), raster.Pen().get(), &viewport, nullptr);
+    return raster;
 }
 
 /// Tints the rim that the shape, shifted down by `shift`, leaves uncovered.
@@ -81,12 +81,12 @@ void ShadeRim(cairo_t* pen, cairo_surface_t* shape, float shift, Color tint) {
 }
 
 /// The finish that all icons share: a dark outline with a drop, and a lit and a shaded rim.
-Bitmap FinishedAsIcon(Bitmap plain, bool bevelled) {
+Raster FinishedAsIcon(Raster plain, bool bevelled) {
     constexpr int kStamps = 16;
     const float side = std::min(plain.size.x, plain.size.y);
     const auto source = plain.Pen();
     cairo_surface_t* shape = cairo_get_target(source.get());
-    Bitmap finished(plain.size);
+    Raster finished(plain.size);
     const auto owner = finished.Pen();
     cairo_t* pen = owner.get();
 
@@ -136,13 +136,13 @@ SpriteArt::SpriteArt(const Element& definition)
       isSoft(definition.Get("soft", false)) {}
 
 PixelSize SpriteArt::PixelsFor(Vec2 shownPixels) const {
-    const float longest = isSoft ? kSoftSide : Bitmap::kLongestSide;
+    const float longest = isSoft ? kSoftSide : Raster::kLongestSide;
     return glm::clamp(glm::round(shownPixels), Vec2(1), Vec2(longest));
 }
 
-Bitmap SpriteArt::Rasterise(PixelSize pixels) const {
-    Bitmap bitmap = isModel ? DrawModelSprite(definition, pixels) : DrawSvg(definition, pixels);
-    return isIcon ? FinishedAsIcon(std::move(bitmap), !isModel) : bitmap;
+Raster SpriteArt::Rasterise(PixelSize pixels) const {
+    Raster raster = isModel ? DrawModelSprite(definition, pixels) : DrawSvg(definition, pixels);
+    return isIcon ? FinishedAsIcon(std::move(raster), !isModel) : raster;
 }
 
 }  // namespace merinth

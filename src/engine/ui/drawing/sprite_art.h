@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/content.h"
-#include "engine/ui/drawing/bitmap.h"
+#include "engine/ui/drawing/raster.h"
 
 namespace merinth {
 
@@ -12,9 +12,9 @@ public:
     static const SpriteArt& Named(const std::string& name);
     explicit SpriteArt(const Element& definition);
 
-    /// The bitmap size that serves for showing it this large.
+    /// The raster size that serves for showing it this large.
     PixelSize PixelsFor(Vec2 shownPixels) const;
-    Bitmap Rasterise(PixelSize pixels) const;
+    Raster Rasterise(PixelSize pixels) const;
 
     Vec2 size;
     /// Left, top, right, bottom.

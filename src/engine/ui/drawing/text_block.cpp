@@ -127,17 +127,17 @@ float TextBlock::CaretOffset(size_t index) const {
     return caret.x / float{PANGO_SCALE} - Left();
 }
 
-Bitmap TextBlock::Rasterise(float scale) const {
+Raster TextBlock::Rasterise(float scale) const {
     // Room for the outline, and for marks that reach out of the line.
     const float marginUnits = fontSize * (label.outline + 0.3f);
     const Vec2 whole = Size() + 2 * marginUnits;
-    scale = std::min(scale, (Bitmap::kLongestSide - 4) / std::max(whole.x, whole.y));
+    scale = std::min(scale, (Raster::kLongestSide - 4) / std::max(whole.x, whole.y));
     const float margin = std::ceil(marginUnits * scale);
-    Bitmap bitmap(glm::ceil(Size() * scale) + 2 * margin);
-    bitmap.scale = scale;
-    bitmap.margin = margin;
+    Raster raster(glm::ceil(Size() * scale) + 2 * margin);
+    raster.scale = scale;
+    raster.margin = margin;
 
-    const auto owner = bitmap.Pen();
+    const auto owner = raster.Pen();
     cairo_t* pen = owner.get();
     cairo_translate(pen, margin - Left() * scale, margin);
     cairo_scale(pen, scale, scale);
@@ -159,7 +159,7 @@ Bitmap TextBlock::Rasterise(float scale) const {
         pango_cairo_show_layout(pen, layout.get());
         if (spread == 0) break;
     }
-    return bitmap;
+    return raster;
 }
 
 }  // namespace merinth

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/drawing/bitmap.h"
+#include "engine/ui/drawing/raster.h"
 #include "engine/ui/text.h"
 
 struct _PangoLayout;
@@ -20,7 +20,7 @@ public:
     bool Fits() const;
     bool HasMissingGlyphs() const;
     float CaretOffset(size_t index) const;
-    Bitmap Rasterise(float scale) const;
+    Raster Rasterise(float scale) const;
 
 private:
     void SetFontSize(float size);

@@ -1,15 +1,15 @@
-#include "engine/ui/drawing/bitmap.h"
+#include "engine/ui/drawing/raster.h"
 
 #include <cairo.h>
 
 namespace merinth {
 
-Bitmap::Bitmap(const Pixmap& pixmap) : Bitmap(pixmap.size) {
-    std::ranges::transform(pixmap.pixels, pixels.begin(),
+Raster::Raster(const Bitmap& bitmap) : Raster(bitmap.size) {
+    std::ranges::transform(bitmap.pixels, pixels.begin(),
                            [](Rgba8 pixel) { return pixel.a << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b; });
 }
 
-std::unique_ptr<cairo_t, void (*)(cairo_t*)> Bitmap::Pen() {
+std::unique_ptr<cairo_t, void (*)(cairo_t*)> Raster::Pen() {
     cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
                                                                    CAIRO_FORMAT_ARGB32, size.x, size.y, size.x * 4);
     cairo_t* pen = cairo_create(surface);
@@ -17,17 +17,17 @@ std::unique_ptr<cairo_t, void (*)(cairo_t*)> Bitmap::Pen() {
     return {pen, cairo_destroy};
 }
 
-Pixmap Bitmap::ToPixmap(int border) const {
-    Pixmap pixmap(size + 2 * border);
-    for (int y = 0; y < pixmap.size.y; ++y) {
+Bitmap Raster::ToBitmap(int border) const {
+    Bitmap bitmap(size + 2 * border);
+    for (int y = 0; y < bitmap.size.y; ++y) {
         const std::uint32_t* row = &pixels[size_t{1} * std::clamp(y - border, 0, size.y - 1) * size.x];
-        for (int x = 0; x < pixmap.size.x; ++x) {
+        for (int x = 0; x < bitmap.size.x; ++x) {
             const std::uint32_t word = row[std::clamp(x - border, 0, size.x - 1)];
             const auto byte = [word](int shift) { return static_cast<std::uint8_t>(word >> shift); };
-            pixmap.At(x, y) = {byte(16), byte(8), byte(0), byte(24)};
+            bitmap.At(x, y) = {byte(16), byte(8), byte(0), byte(24)};
         }
     }
-    return pixmap;
+    return bitmap;
 }
 
 }  // namespace merinth

@@ -2,23 +2,23 @@
 
 #include <memory>
 
-#include "engine/render/pixmap.h"
+#include "engine/render/bitmap.h"
 
 struct _cairo;
 
 namespace merinth {
 
 /// A rasterised sprite or label, in Cairo's form: premultiplied ARGB words, top row first.
-struct Bitmap {
+struct Raster {
     static constexpr int kLongestSide = 2048;
 
-    explicit Bitmap(PixelSize size, std::uint32_t fill = 0) : size(size), pixels(size_t{1} * size.x * size.y, fill) {}
-    explicit Bitmap(const Pixmap& pixmap);
+    explicit Raster(PixelSize size, std::uint32_t fill = 0) : size(size), pixels(size_t{1} * size.x * size.y, fill) {}
+    explicit Raster(const Bitmap& bitmap);
 
     /// For drawing into the pixels.
     std::unique_ptr<_cairo, void (*)(_cairo*)> Pen();
     /// With its edge pixels repeated `border` times around it.
-    Pixmap ToPixmap(int border = 0) const;
+    Bitmap ToBitmap(int border = 0) const;
 
     PixelSize size;
     std::vector<std::uint32_t> pixels;
