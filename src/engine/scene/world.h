@@ -82,7 +82,6 @@ public:
 private:
     friend class Component;
     friend class Lifecycle;
-struct Element;
     friend class Node;
 
     static size_t SystemIndex(const std::type_info& type);

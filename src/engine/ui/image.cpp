@@ -92,7 +92,8 @@ void Image::Paint(Painter& painter, const Placement& placement) const {
     const Vec2 drawnSize = isSliced ? art->size * borderScale : area.Size();
     const PixelSize pixels = art ? art->PixelsFor(drawnSize * placement.RasterScale()) : PixelSize(1);
     const auto rasterise = [&] { return art ? art->Rasterise(pixels) : Raster(pixels, kOpaqueWhite); };
-    painter.Use(painter.atlas.Get(fmt::format("{}:{}x{}", sprite.name, pixels.x, pixels.y), rasterise), placement, color, greyed);
+    painter.Use(painter.atlas.Get(fmt::format("{}:{}x{}", sprite.name, pixels.x, pixels.y), rasterise), placement,
+                color, greyed);
     if (isSliced)
         PaintSliced(painter, *art, area, borderScale, shown);
     else if (fill == Fill::Radial)

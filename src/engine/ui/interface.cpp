@@ -1,9 +1,9 @@
 #include "engine/ui/interface.h"
 
 #include "engine/render/renderer.h"
-#include "engine/ui/drawing/sprite_art.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/painter.h"
+#include "engine/ui/drawing/sprite_art.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"

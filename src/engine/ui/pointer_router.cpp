@@ -81,8 +81,8 @@ void PointerRouter::Move() {
 void PointerRouter::Release() {
     if (!pressed) return;
     const Ref<Node> target = pressed;
-    const bool isClick = !dragged && IsInteractable(*target) &&
-                         (!hasTravelled || PointerTargetAt(event.position) == target);
+    const bool isClick =
+        !dragged && IsInteractable(*target) && (!hasTravelled || PointerTargetAt(event.position) == target);
     LetGo();
     if (isClick) Tell(target, [&](PointerHandler& it) { it.OnPointerClick(event); });
 }

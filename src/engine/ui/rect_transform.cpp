@@ -7,14 +7,12 @@ namespace merinth {
 namespace {
 
 const std::map<std::string_view, Vec4> kNamedAnchors = {
-    {"top-left", {0, 1, 0, 1}},       {"top", {.5, 1, .5, 1}},
-    {"top-right", {1, 1, 1, 1}},      {"left", {0, .5, 0, .5}},
-    {"center", {.5, .5, .5, .5}},     {"right", {1, .5, 1, .5}},
-    {"bottom-left", {0, 0, 0, 0}},    {"bottom", {.5, 0, .5, 0}},
-    {"bottom-right", {1, 0, 1, 0}},   {"fill", {0, 0, 1, 1}},
-    {"top-stretch", {0, 1, 1, 1}},    {"middle-stretch", {0, .5, 1, .5}},
-    {"bottom-stretch", {0, 0, 1, 0}}, {"stretch-left", {0, 0, 0, 1}},
-    {"stretch-center", {.5, 0, .5, 1}}, {"stretch-right", {1, 0, 1, 1}},
+    {"top-left", {0, 1, 0, 1}},       {"top", {.5, 1, .5, 1}},        {"top-right", {1, 1, 1, 1}},
+    {"left", {0, .5, 0, .5}},         {"center", {.5, .5, .5, .5}},   {"right", {1, .5, 1, .5}},
+    {"bottom-left", {0, 0, 0, 0}},    {"bottom", {.5, 0, .5, 0}},     {"bottom-right", {1, 0, 1, 0}},
+    {"fill", {0, 0, 1, 1}},           {"top-stretch", {0, 1, 1, 1}},  {"middle-stretch", {0, .5, 1, .5}},
+    {"bottom-stretch", {0, 0, 1, 0}}, {"stretch-left", {0, 0, 0, 1}}, {"stretch-center", {.5, 0, .5, 1}},
+    {"stretch-right", {1, 0, 1, 1}},
 };
 
 }  // namespace

@@ -38,9 +38,13 @@ Color NamedColor(std::string_view name);
 /// The base of a screen or panel: the functions above, from its own node unless another is given first.
 class Widget : public Component {
 public:
-#define MERINTH_WIDGET_SETTER(Name, Value)                                              \
-    void Name(std::string_view path, Value value) const { Name(GetNode(), path, value); } \
-    static void Name(const Node& node, std::string_view path, Value value) { merinth::Name(node, path, value); }
+#define MERINTH_WIDGET_SETTER(Name, Value)                                   \
+    void Name(std::string_view path, Value value) const {                    \
+        Name(GetNode(), path, value);                                        \
+    }                                                                        \
+    static void Name(const Node& node, std::string_view path, Value value) { \
+        merinth::Name(node, path, value);                                    \
+    }
 
     MERINTH_WIDGET_SETTER(SetText, const Caption&)
     MERINTH_WIDGET_SETTER(SetSprite, const Sprite&)

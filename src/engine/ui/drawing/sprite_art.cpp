@@ -25,9 +25,9 @@ Element WithSpritesDrawnIn(Element element, int depth = 0) {
         if (++depth > kDeepestNesting) throw ContentError(element, "the sprite {} draws itself", element["sprite"]);
         const Element& other = Content::Get("sprite", element["sprite"]);
         const float width = other.Get("size", kDefaultSize).x;
-        const std::string transform = fmt::format("{} translate({} {}) scale({})", element["transform"],
-                                                  element.Get("x", 0.f), element.Get("y", 0.f),
-                                                  element.Get("size", width) / width);
+        const std::string transform =
+            fmt::format("{} translate({} {}) scale({})", element["transform"], element.Get("x", 0.f),
+                        element.Get("y", 0.f), element.Get("size", width) / width);
         element = element.Make("g", {{"transform", transform}});
         element.children = other.children;
     }
