@@ -29,7 +29,7 @@ Element WithSpritesDrawnIn(Element element, int depth = 0) {
             fmt::format("{} translate({} {}) scale({})", element["transform"], element.Get("x", 0.f),
                         element.Get("y", 0.f), element.Get("size", width) / width);
         element = element.Make("g", {{"transform", transform}});
-        element.children = other.children;
+        element.children = ExpandParameters(other).children;
     }
     for (Element& child : element.children) child = WithSpritesDrawnIn(std::move(child), depth);
     return element;
@@ -48,7 +48,7 @@ void AddSharedDefs(std::string& xml) {
 }
 
 SvgHandle ParseSvg(const Element& definition) {
-    std::string shapes = WithSpritesDrawnIn(definition).InnerXml();
+    std::string shapes = WithSpritesDrawnIn(ExpandParameters(definition)).InnerXml();
     AddSharedDefs(shapes);
     const std::string svg = fmt::format(
         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 {}' preserveAspectRatio='none' "
