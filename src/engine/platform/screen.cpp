@@ -26,4 +26,8 @@ void KeepAwake() {
     if (!Platform::Current().options.isSimulated) Platform::Current().GetWindow().KeepAwake();
 }
 
+void SetCursorLocked(bool isLocked) {
+    if (!Platform::Current().options.isSimulated) Platform::Current().GetWindow().SetCursorLocked(isLocked);
+}
+
 }  // namespace merinth::Screen

@@ -13,5 +13,7 @@ int FrameRateCap();
 void SetFrameRateCap(int framesPerSecond);
 /// Keeps the display from dimming or sleeping while the game runs.
 void KeepAwake();
+/// Hides the mouse pointer and keeps it in the window.
+void SetCursorLocked(bool isLocked);
 
 }  // namespace merinth::Screen

@@ -180,6 +180,10 @@ void Window::Present(int framesPerSecond) {
     std::this_thread::sleep_until(frameEnd);
 }
 
+void Window::SetCursorLocked(bool isLocked) {
+    SDL_SetRelativeMouseMode(isLocked ? SDL_TRUE : SDL_FALSE);
+}
+
 void Window::KeepAwake() {
     SDL_DisableScreenSaver();
 }

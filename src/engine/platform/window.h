@@ -24,6 +24,7 @@ public:
     /// Shows what was drawn, and sleeps for what is left of the frame.
     void Present(int framesPerSecond);
     void KeepAwake();
+    void SetCursorLocked(bool isLocked);
 
 private:
     void Open(const PlatformOptions& options);

@@ -1,0 +1,21 @@
+#include "toolkit/behaviours/enter_exit_trigger.h"
+
+#include "engine/scene/declare.h"
+
+namespace merinth {
+
+ENUM(EnterExitTrigger::ActivationType, Player, Enemy, Both);
+
+COMPONENT(EnterExitTrigger, Component) {
+    FIELDS(activationType, EnterEvent, ExitEvent);
+}
+
+void EnterExitTrigger::Report(Node& other, const Event<>& event) {
+    const bool isWanted = (other.tag == "Player" && activationType != ActivationType::Enemy) ||
+                          (other.tag == "Enemy" && activationType != ActivationType::Player);
+    if (!isWanted) return;
+    visitor = other;
+    event.Invoke();
+}
+
+}  // namespace merinth

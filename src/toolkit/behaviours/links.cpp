@@ -1,0 +1,43 @@
+#include "engine/platform/device.h"
+#include "engine/scene/declare.h"
+#include "toolkit/analytics/collect_analytics.h"
+
+namespace merinth {
+
+/// Opens an address in the system's browser.
+class OpenURL : public Component {
+public:
+    void GoToURL() { Device::OpenUrl(URL); }
+
+    std::string URL;
+};
+
+COMPONENT(OpenURL, Component) {
+    FIELDS(URL);
+    OPERATIONS(GoToURL);
+}
+
+/// A link to another game's store page. Without an address it hides itself.
+class AnotherGame : public Component {
+public:
+    void GoToAnotherGame() {
+        Device::OpenUrl(androidLink);
+        CollectAnalytics::Instance()->LogEvent("Go To Another Game Android", "Game", GameName, false,
+                                               CollectAnalytics::CollectType::Infinity);
+    }
+
+    std::string GameName;
+    std::string androidLink;
+
+private:
+    void Start() override {
+        if (androidLink.empty()) GetNode().Hide();
+    }
+};
+
+COMPONENT(AnotherGame, Component) {
+    FIELDS(GameName, androidLink);
+    OPERATIONS(GoToAnotherGame);
+}
+
+}  // namespace merinth
