@@ -18,7 +18,8 @@ constexpr float kLockedAlpha = 0.4f;
 
 void ContentSelector::SelectElementWithoutNotify(int index) {
     currSelectedElementIndex = index;
-    for (const Ref<Node>& option : content->Children()) option->At("_active").SetActive(option->SiblingIndex() == index);
+    for (const Ref<Node>& option : content->Children())
+        option->At("_active").SetActive(option->SiblingIndex() == index);
 }
 
 void ContentSelector::SelectElementWithoutNotify(std::string_view name) {
