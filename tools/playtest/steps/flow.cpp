@@ -1,0 +1,48 @@
+#include "engine/core/text.h"
+#include "playtest/lookup.h"
+#include "playtest/script.h"
+#include "playtest/step.h"
+
+namespace merinth {
+
+STEP("boot") { session.Boot(); }
+
+STEP("wait") { session.Wait(arguments.Number()); }
+
+STEP("scene") { session.LoadScene(arguments.Word()); }
+
+STEP("restart") { session.Restart(arguments.IsEmpty() ? 0 : arguments.Number()); }
+
+STEP("include") { Script::Load(arguments.File()).Play(session); }
+
+STEP("allow-error") { session.AllowError(arguments.Path()); }
+
+STEP("content") {
+    const Files::Path file = arguments.File();
+    const std::optional<std::string> xml = Files::Read(file);
+    if (!xml) throw Failure("cannot read {}", file.string());
+    session.AddContent(ReplaceAll(ReplaceAll(*xml, "<content>", ""), "</content>", ""));
+}
+
+STEP("spawn") {
+    const Node& original = Template(arguments.Word());
+    Instantiate(original, arguments.IsEmpty() ? original.localPosition : Arguments::Value<Vec3>(arguments.Rest()),
+                original.localRotation);
+    session.Frame();
+}
+
+STEP("show") { FindNode(arguments.Path()).Show(); }
+
+STEP("hide") { FindNode(arguments.Path()).Hide(); }
+
+STEP("set") {
+    const std::string field = arguments.Word();
+    WriteValue(field, arguments.Rest());
+}
+
+STEP("call") {
+    const std::string operation = arguments.Word();
+    Call(operation, arguments.Rest());
+}
+
+}  // namespace merinth
