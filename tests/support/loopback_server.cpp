@@ -11,7 +11,8 @@ LoopbackServer::LoopbackServer(Reply reply) : reply(std::move(reply)), listener(
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* untyped = reinterpret_cast<sockaddr*>(&address);
-    if (bind(listener, untyped, size) != 0 || listen(listener, SOMAXCONN) != 0 || getsockname(listener, untyped, &size) != 0)
+    if (bind(listener, untyped, size) != 0 || listen(listener, SOMAXCONN) != 0 ||
+        getsockname(listener, untyped, &size) != 0)
         throw Failure("cannot listen on loopback");
     port = ntohs(address.sin_port);
     thread = std::thread([this] { Serve(); });
@@ -23,7 +24,9 @@ LoopbackServer::~LoopbackServer() {
     close(listener);
 }
 
-std::string LoopbackServer::Url() const { return fmt::format("http://127.0.0.1:{}/", port); }
+std::string LoopbackServer::Url() const {
+    return fmt::format("http://127.0.0.1:{}/", port);
+}
 
 void LoopbackServer::Serve() {
     std::vector<int> connections;

@@ -36,7 +36,8 @@ void AddOptions(CLI::App& parser, SessionOptions& session) {
         platform.date = *ParseDate(text);
     });
     add("--platform", [&](const std::string& name) {
-        if (!TextForm<PlatformKind>::Parse(name, platform.kind)) throw Failure("--platform takes Desktop, Android or iOS");
+        if (!TextForm<PlatformKind>::Parse(name, platform.kind))
+            throw Failure("--platform takes Desktop, Android or iOS");
     });
 }
 

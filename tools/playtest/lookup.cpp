@@ -107,7 +107,9 @@ Node& FindNode(std::string_view path) {
     return MostProminent(nodes);
 }
 
-bool IsShown(const Node& node) { return node.IsActiveInTree() && (!IsElement(node) || IsVisible(node)); }
+bool IsShown(const Node& node) {
+    return node.IsActiveInTree() && (!IsElement(node) || IsVisible(node));
+}
 
 bool IsShown(std::string_view path) {
     return std::ranges::any_of(NodesAt(path), [](const Node* node) { return IsShown(*node); });

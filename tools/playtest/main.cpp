@@ -27,4 +27,6 @@ bool Run(const std::vector<std::string>& words) {
 }  // namespace
 }  // namespace merinth
 
-int main(int argc, char** argv) { return merinth::Run({argv + 1, argv + argc}) ? EXIT_SUCCESS : EXIT_FAILURE; }
+int main(int argc, char** argv) {
+    return merinth::Run({argv + 1, argv + argc}) ? EXIT_SUCCESS : EXIT_FAILURE;
+}

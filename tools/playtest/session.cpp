@@ -9,6 +9,7 @@ namespace merinth {
 Session::Session(SessionOptions given) : options(std::move(given)) {
     Files::Path& home = options.game.platform.home;
     if (home.empty()) home = temporaryHome.emplace().Path();
+    if (options.game.firstScene == kStartScene && !Content::Find("scene", kStartScene)) options.game.firstScene = "";
     logSubscription = Log::Subscribe([this](Log::Kind kind, std::string_view line) { NoteLogLine(kind, line); });
     game.emplace(options.game);
 }
@@ -30,7 +31,9 @@ void Session::Frame(int count) {
     }
 }
 
-void Session::Wait(float seconds) { Frame(RoundToInt(seconds / kFrame)); }
+void Session::Wait(float seconds) {
+    Frame(RoundToInt(seconds / kFrame));
+}
 
 void Session::Until(std::string_view what, const std::function<bool()>& holds, float limit) {
     for (int framesLeft = RoundToInt(limit / kFrame); !holds(); --framesLeft) {

@@ -80,7 +80,9 @@ void Session::ScrollTo(Ref<Node> element) {
     }
 }
 
-void Session::Click(Vec2 point, MouseButton button) { Drag(point, point, 0, button); }
+void Session::Click(Vec2 point, MouseButton button) {
+    Drag(point, point, 0, button);
+}
 
 void Session::Drag(Vec2 from, Vec2 to, float seconds, MouseButton button) {
     Hover(from);

@@ -5,7 +5,9 @@
 
 namespace merinth {
 
-bool Arguments::IsEmpty() const { return Trim(rest).empty(); }
+bool Arguments::IsEmpty() const {
+    return Trim(rest).empty();
+}
 
 std::string Arguments::Word() {
     rest = Trim(rest);
@@ -30,7 +32,9 @@ std::string Arguments::Rest() {
     return std::string(isQuoted ? all.substr(1, all.size() - 2) : all);
 }
 
-std::string Arguments::Path() { return IsEmpty() ? Word() : Rest(); }
+std::string Arguments::Path() {
+    return IsEmpty() ? Word() : Rest();
+}
 
 Files::Path Arguments::File() {
     const Files::Path file = Path();

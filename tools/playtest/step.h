@@ -42,6 +42,6 @@ using Step = void(Session&, Arguments&);
 }  // namespace merinth
 
 /// Declares a step of scripts: STEP("wait") { session.Wait(arguments.Number()); }
-#define STEP(name)                                                            \
+#define STEP(name)                                                             \
     PLAYTEST_DECLARE(name, void, [[maybe_unused]] ::merinth::Session& session, \
                      [[maybe_unused]] ::merinth::Arguments& arguments)

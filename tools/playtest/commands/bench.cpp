@@ -62,7 +62,9 @@ double Bench::PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void Bench::Report(std::string_view figure, double value) const { PrintLine(fmt::format("{} {:.3f}", figure, value)); }
+void Bench::Report(std::string_view figure, double value) const {
+    PrintLine(fmt::format("{} {:.3f}", figure, value));
+}
 
 COMMAND("bench") {
     bool allRan = true;

@@ -4,7 +4,9 @@
 
 namespace merinth {
 
-CONTENT_CHECK("definitions") { std::ranges::move(Content::Check(), std::back_inserter(problems)); }
+CONTENT_CHECK("definitions") {
+    std::ranges::move(Content::Check(), std::back_inserter(problems));
+}
 
 COMMAND("check") {
     Problems problems;

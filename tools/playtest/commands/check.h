@@ -13,6 +13,6 @@ using ContentCheck = void(Session&, Problems&);
 
 /// Declares a rule that `playtest check` holds the content to. Its session is a fresh one, at the start scene:
 /// CONTENT_CHECK("texts") { problems.push_back(...); }
-#define CONTENT_CHECK(name)                                                   \
+#define CONTENT_CHECK(name)                                                    \
     PLAYTEST_DECLARE(name, void, [[maybe_unused]] ::merinth::Session& session, \
                      [[maybe_unused]] ::merinth::Problems& problems)

@@ -4,7 +4,8 @@
 
 namespace merinth {
 
-void Gallery::Add(const std::string& name, const std::function<void(Session&)>& play, std::vector<std::string> options) {
+void Gallery::Add(const std::string& name, const std::function<void(Session&)>& play,
+                  std::vector<std::string> options) {
     if (!invocation.Wants(name)) return;
     try {
         SessionOptions sessionOptions = invocation.Over(std::move(options)).session;
@@ -23,7 +24,8 @@ GALLERY("scripts") {
     const Files::Path checkout = std::filesystem::canonical(Content::Folder()).parent_path();
     for (const Files::Entry& file : Files::List(checkout / "tools/playtest/gallery", ".play")) {
         const Script script = Script::Load(file.path);
-        gallery.Add(file.path.stem(), [&](Session& session) { script.Play(session); }, script.Options());
+        gallery.Add(
+            file.path.stem(), [&](Session& session) { script.Play(session); }, script.Options());
     }
 }
 

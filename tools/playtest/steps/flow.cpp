@@ -5,17 +5,29 @@
 
 namespace merinth {
 
-STEP("boot") { session.Boot(); }
+STEP("boot") {
+    session.Boot();
+}
 
-STEP("wait") { session.Wait(arguments.Number()); }
+STEP("wait") {
+    session.Wait(arguments.Number());
+}
 
-STEP("scene") { session.LoadScene(arguments.Word()); }
+STEP("scene") {
+    session.LoadScene(arguments.Word());
+}
 
-STEP("restart") { session.Restart(arguments.IsEmpty() ? 0 : arguments.Number()); }
+STEP("restart") {
+    session.Restart(arguments.IsEmpty() ? 0 : arguments.Number());
+}
 
-STEP("include") { Script::Load(arguments.File()).Play(session); }
+STEP("include") {
+    Script::Load(arguments.File()).Play(session);
+}
 
-STEP("allow-error") { session.AllowError(arguments.Path()); }
+STEP("allow-error") {
+    session.AllowError(arguments.Path());
+}
 
 STEP("content") {
     const Files::Path file = arguments.File();
@@ -31,9 +43,13 @@ STEP("spawn") {
     session.Frame();
 }
 
-STEP("show") { FindNode(arguments.Path()).Show(); }
+STEP("show") {
+    FindNode(arguments.Path()).Show();
+}
 
-STEP("hide") { FindNode(arguments.Path()).Hide(); }
+STEP("hide") {
+    FindNode(arguments.Path()).Hide();
+}
 
 STEP("set") {
     const std::string field = arguments.Word();

@@ -24,7 +24,9 @@ void SwitchKey(Session& session, Arguments& arguments, bool down) {
 
 }  // namespace
 
-STEP("tap") { session.Tap(arguments.Path()); }
+STEP("tap") {
+    session.Tap(arguments.Path());
+}
 
 STEP("click") {
     const Vec2 point = arguments.Point();
@@ -38,9 +40,13 @@ STEP("drag") {
     session.Drag(from, to, seconds, OptionalButton(arguments));
 }
 
-STEP("hover") { session.Hover(arguments.Point()); }
+STEP("hover") {
+    session.Hover(arguments.Point());
+}
 
-STEP("wheel") { session.Wheel(arguments.Number()); }
+STEP("wheel") {
+    session.Wheel(arguments.Number());
+}
 
 STEP("stick") {
     const float x = arguments.Number();
@@ -57,11 +63,17 @@ STEP("key") {
     session.PressKeys(keys);
 }
 
-STEP("key-down") { SwitchKey(session, arguments, true); }
+STEP("key-down") {
+    SwitchKey(session, arguments, true);
+}
 
-STEP("key-up") { SwitchKey(session, arguments, false); }
+STEP("key-up") {
+    SwitchKey(session, arguments, false);
+}
 
-STEP("type") { session.Type(arguments.Rest()); }
+STEP("type") {
+    session.Type(arguments.Rest());
+}
 
 STEP("focus") {
     const std::string state = arguments.Word();

@@ -57,7 +57,9 @@ private:
 
 }  // namespace
 
-STEP("monkey") { Monkey(session).Play(Arguments::Value<int>(arguments.Word())); }
+STEP("monkey") {
+    Monkey(session).Play(Arguments::Value<int>(arguments.Word()));
+}
 
 COMMAND("monkey") {
     const int moves = invocation.argument ? Arguments::Value<int>(*invocation.argument) : kUsualMoves;

@@ -62,7 +62,9 @@ STEP("until") {
     UntilValue(session, target, arguments.Rest());
 }
 
-STEP("print") { PrintLine(ReadValue(arguments.Path())); }
+STEP("print") {
+    PrintLine(ReadValue(arguments.Path()));
+}
 
 STEP("tree") {
     if (!arguments.IsEmpty()) return PrintTree(FindNode(arguments.Path()), 0);
@@ -83,6 +85,8 @@ STEP("expect-hidden") {
     if (IsShown(node)) throw Failure("{} is visible", node.Path());
 }
 
-STEP("shot") { session.Shot(arguments.Path()); }
+STEP("shot") {
+    session.Shot(arguments.Path());
+}
 
 }  // namespace merinth
