@@ -1,7 +1,7 @@
 #include "engine/render/effects/ground_marker.h"
 
-#include "engine/render/graphics.h"
-#include "engine/render/ground/terrain.h"
+#include "engine/render/effects/floor.h"
+#include "engine/render/outline.h"
 #include "engine/scene/declare.h"
 
 namespace merinth {
@@ -10,41 +10,10 @@ namespace {
 using Shape = GroundMarker::Shape;
 using Line = std::vector<Sketch::Vertex>;
 
-constexpr float kLift = 0.05f;
-/// A node further above the terrain than this stands on something else, such as a bridge.
-constexpr float kHighestDrop = 2.5f;
 constexpr float kFeather = 0.025f;
 constexpr float kLongestStep = 0.8f;
 constexpr int kCircleSides = 40;
 constexpr float kProgressOpacity = 0.4f;
-
-/// Takes points on a node's ground plane into the world.
-class Floor {
-public:
-    Floor(const Node& node, bool followsGround) : origin(node.Position()), scale(glm::abs(node.Scale())) {
-        const Vec3 heading = Normalized(Flat(node.Forward()));
-        forward = heading == Vec3() ? kForward : heading;
-        if (!followsGround) return;
-        for (const Terrain* candidate : Terrain::AllLive())
-            if (candidate->Covers(origin) && origin.y - candidate->HeightAt(origin) < kHighestDrop) terrain = candidate;
-        if (terrain) corner = terrain->Position();
-    }
-
-    Bounds Reach(float radius) const { return Bounds::Around(origin, radius * std::max(scale.x, scale.z) + 1); }
-
-    Vec3 At(Vec2 point) const {
-        Vec3 world = origin + glm::cross(kUp, forward) * (point.x * scale.x) + forward * (point.y * scale.z);
-        if (terrain) {
-            const Vec3 share = (world - corner) / terrain->data->size;
-            world.y = corner.y + terrain->data->InterpolatedHeight(share.x, share.z);
-        }
-        return world + kUp * kLift;
-    }
-
-private:
-    Vec3 origin, scale, forward, corner;
-    const Terrain* terrain = nullptr;
-};
 
 void AddArc(std::vector<Vec2>& outline, Vec2 radius, float degrees, int sides) {
     for (int i = 0; i <= sides; ++i) {
@@ -53,7 +22,7 @@ void AddArc(std::vector<Vec2>& outline, Vec2 radius, float degrees, int sides) {
     }
 }
 
-/// A closed, convex line, clockwise from above, in steps short enough to follow the ground.
+/// A convex outline, clockwise from above, in steps short enough to follow the ground.
 std::vector<Vec2> OutlineOf(const GroundMarker& marker, float share) {
     const float length = marker.radius * share, half = marker.width / 2;
     const Vec2 radius = Vec2(marker.aspect, 1) * length;
@@ -72,7 +41,7 @@ std::vector<Vec2> OutlineOf(const GroundMarker& marker, float share) {
     }
 
     constexpr int kMostSteps = 64;
-    std::vector<Vec2> outline{corners[0]};
+    std::vector<Vec2> outline;
     for (size_t i = 1; i < corners.size(); ++i) {
         const int steps = std::clamp(CeilToInt(Length(corners[i] - corners[i - 1]) / kLongestStep), 1, kMostSteps);
         for (int step = 1; step <= steps; ++step)
@@ -81,36 +50,25 @@ std::vector<Vec2> OutlineOf(const GroundMarker& marker, float share) {
     return outline;
 }
 
-/// The outline moved inward by this much.
-std::vector<Vec2> Inset(const std::vector<Vec2>& outline, float distance) {
-    constexpr float kSharpestCorner = 0.25f;
-    const size_t count = outline.size() - 1;
-    std::vector<Vec2> inset;
-    for (size_t i = 0; i <= count; ++i) {
-        const Vec2 before = Normalized(outline[i] - outline[(i + count - 1) % count]);
-        const Vec2 after = Normalized(outline[(i + 1) % count] - outline[i]);
-        const Vec2 along = (before + after) / std::max(1 + glm::dot(before, after), kSharpestCorner);
-        inset.push_back(outline[i] + Vec2(along.y, -along.x) * distance);
-    }
-    return inset;
-}
-
+/// Ends where it began.
 Line Lay(const Floor& floor, const std::vector<Vec2>& outline, Rgba8 ink) {
     Line line;
-    line.reserve(outline.size());
+    line.reserve(outline.size() + 1);
     for (Vec2 point : outline) line.push_back({floor.At(point), ink});
+    line.push_back(line[0]);
     return line;
 }
 
 /// Fills the outline in rings; `inkAt` gives the ink from 0 in the middle to 1 at the edge.
 void Fill(Sketch& sketch, const Floor& floor, const std::vector<Vec2>& outline, int rings, auto inkAt) {
     Vec2 middle{0};
-    for (Vec2 point : std::span(outline).subspan(1)) middle += point / static_cast<float>(outline.size() - 1);
-    Line inner(outline.size(), {floor.At(middle), inkAt(0.f)}), outer = inner;
+    for (Vec2 point : outline) middle += point / static_cast<float>(outline.size());
+    Line inner(outline.size() + 1, {floor.At(middle), inkAt(0.f)}), outer = inner;
     for (int ring = 1; ring <= rings; ++ring) {
         const float share = Ratio(ring, rings);
         const Rgba8 ink = inkAt(share);
         for (size_t i = 0; i < outline.size(); ++i) outer[i] = {floor.At(Lerp(middle, outline[i], share)), ink};
+        outer.back() = outer.front();
         sketch.Band(inner, outer);
         std::swap(inner, outer);
     }
@@ -120,16 +78,8 @@ void Fill(Sketch& sketch, const Floor& floor, const std::vector<Vec2>& outline, 
 
 ENUM(GroundMarker::Shape, Circle, Ring, Square, Line, Cone, Glow);
 
-COMPONENT(Sketched, Component) {
-    FIELDS(tint);
-}
-
 COMPONENT(GroundMarker, Sketched) {
     FIELDS(shape, color, radius, width, angle, aspect, rim, fill, progress, fillSeconds, followsGround);
-}
-
-COMPONENT(BlobShadow, Sketched) {
-    FIELDS(radius);
 }
 
 void GroundMarker::OnEnable() {
@@ -158,28 +108,6 @@ void GroundMarker::Draw(Sketch& sketch, const View& view) {
     sketch.Band(Lay(floor, Inset(outline, -kFeather), {}), outer);
     sketch.Band(outer, inner);
     sketch.Band(inner, Lay(floor, Inset(outline, rim + kFeather), {}));
-}
-
-void BlobShadow::Draw(Sketch& sketch, const View& view) {
-    constexpr Color kShade = Color::FromRgb(0x141c3c, 0.36f);
-    constexpr float kCore = 0.62f;
-    static const std::vector<Vec2> kOutline = [] {
-        std::vector<Vec2> outline;
-        AddArc(outline, Vec2(1), 360, 10);
-        return outline;
-    }();
-    if (SystemOf<Graphics>().quality != Quality::Low) return;
-    const Floor floor(GetNode(), true);
-    if (!view.Sees(floor.Reach(radius))) return;
-
-    const Rgba8 ink = Sketch::Ink(kShade * tint);
-    Line core, edge;
-    for (Vec2 point : kOutline) {
-        core.push_back({floor.At(point * radius * kCore), ink});
-        edge.push_back({floor.At(point * radius), {}});
-    }
-    for (size_t i = 2; i + 1 < core.size(); ++i) sketch.Triangle(core[0], core[i - 1], core[i]);
-    sketch.Band(core, edge);
 }
 
 }  // namespace merinth

@@ -41,13 +41,4 @@ private:
     double shownAt = 0;
 };
 
-/// A soft dark spot under its node, which stands in for its shadow on low quality.
-class BlobShadow : public Sketched {
-public:
-    Order DrawOrder() const override { return Order::Shadow; }
-    void Draw(Sketch& sketch, const View& view) override;
-
-    float radius = 0.6f;
-};
-
 }  // namespace merinth

@@ -1,0 +1,11 @@
+#include "engine/render/effects/sketch.h"
+
+#include "engine/scene/declare.h"
+
+namespace merinth {
+
+COMPONENT(Sketched, Component) {
+    FIELDS(tint);
+}
+
+}  // namespace merinth
