@@ -30,7 +30,8 @@ float BlobShadow::FittedRadius() const {
 }
 
 void BlobShadow::Draw(Sketch& sketch, const View& view) {
-    if (SystemOf<Graphics>().quality != Quality::Low || !view.Sees(Bounds::Around(Position(), kWidestCaster / 2))) return;
+    if (SystemOf<Graphics>().quality != Quality::Low || !view.Sees(Bounds::Around(Position(), kWidestCaster / 2)))
+        return;
     if (radius <= 0 && !fitted && GetNode().Scale().x != 0) fitted = FittedRadius();
     const float reach = radius > 0 ? radius : fitted.value_or(0);
     if (reach <= 0) return;

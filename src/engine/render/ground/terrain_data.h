@@ -8,8 +8,7 @@
 namespace merinth {
 
 /// The shape and paint of a piece of ground. Both grids are square, stored row by row; rows run along z, and the
-/// first and last samples lie on the edges. A level, plain one is written
-/// <terrain name="Meadow" size="30 100 30" resolution="65" height="0.1" grass=".." path=".." stone=".." cliff=".."/>.
+/// first and last samples lie on the edges. Content writes one as a <terrain> (docs/picture.md).
 struct TerrainData {
     static constexpr int kLayerCount = 3;
 

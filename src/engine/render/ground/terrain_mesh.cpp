@@ -1,6 +1,6 @@
 #include "engine/render/ground/terrain_mesh.h"
 
-#include "engine/core/random.h"
+#include "engine/render/ground/noise.h"
 
 namespace merinth {
 namespace {
@@ -15,19 +15,6 @@ constexpr float kCliffBegins = 0.8f, kCliffOnly = 0.68f;
 constexpr float kFlatness = 0.55f;
 constexpr float kFacetVariation = 0.035f, kCliffVariation = 0.13f;
 constexpr Vec3 kLushShade{0.87f, 0.93f, 0.95f}, kDryShade{1.09f, 1.05f, 0.97f};
-
-/// From 0 to 1, and always the same for a point and a purpose.
-float Chance(glm::ivec2 point, int purpose) {
-    return Rng(Rng(point.x * 73856093LL ^ point.y * 19349663LL).Next() + purpose).Value();
-}
-
-/// Smooth hills from 0 to 1, about a unit apart.
-float Noise(Vec2 at) {
-    const glm::ivec2 cell(glm::floor(at));
-    const Vec2 t = glm::smoothstep(0.f, 1.f, at - Vec2(cell));
-    const auto corner = [&](int x, int y) { return Chance(cell + glm::ivec2(x, y), 0); };
-    return Lerp(Lerp(corner(0, 0), corner(1, 0), t.x), Lerp(corner(0, 1), corner(1, 1), t.x), t.y);
-}
 
 }  // namespace
 

@@ -11,7 +11,8 @@ using Paint = Composition::Paint;
 
 constexpr int kDeepestUse = 24;
 constexpr int kLargestRing = 128;
-constexpr std::string_view kCommonAttributes[] = {"pos", "rot", "scale", "color", "top", "vary", "glow", "mirror", "ring"};
+constexpr std::string_view kCommonAttributes[] = {"pos",  "rot",  "scale",  "color", "top",
+                                                  "vary", "glow", "mirror", "ring"};
 
 void AllowCommonAnd(const Element& element, auto isOwn) {
     for (const auto& [name, value] : element.attributes)
@@ -55,7 +56,8 @@ Mesh Painted(const Solid& solid, const Paint& paint, Rng& dice) {
                    Color{shade, shade, shade};
         };
         for (size_t i = 2; i < face.size(); ++i)
-            mesh.Add({face[0], face[i - 1], face[i]}, {colorAt(face[0]), colorAt(face[i - 1]), colorAt(face[i])}, paint.glow);
+            mesh.Add({face[0], face[i - 1], face[i]}, {colorAt(face[0]), colorAt(face[i - 1]), colorAt(face[i])},
+                     paint.glow);
     }
     return mesh;
 }
@@ -137,7 +139,8 @@ void Composition::AddJoint(const Element& element, Scope scope) {
     const Mat4& basis = joint->basis;
     if (element.Has("pos")) joint->position = joint->anchor + Vec3(basis * Vec4(element.Get<Vec3>("pos"), 0));
     if (element.Has("rot"))
-        joint->rotation = glm::normalize(glm::quat_cast(basis * glm::mat4_cast(element.Get<Quat>("rot")) * glm::inverse(basis)));
+        joint->rotation =
+            glm::normalize(glm::quat_cast(basis * glm::mat4_cast(element.Get<Quat>("rot")) * glm::inverse(basis)));
     joint->scale = element.Get("scale", joint->scale);
     joint->active = element.Get("active", joint->active);
 

@@ -1,7 +1,6 @@
 #include "engine/render/model/shapes.h"
 
 #include "engine/core/random.h"
-#include "engine/core/text.h"
 #include "engine/render/outline.h"
 
 namespace merinth {
@@ -13,20 +12,6 @@ constexpr int kMostSides = 64;
 
 int Count(const Element& shape, std::string_view attribute, int usual) {
     return std::clamp(shape.Get(attribute, usual), 3, kMostSides);
-}
-
-template <class Point>
-std::vector<Point> Points(const Element& shape, std::string_view attribute, size_t least) {
-    std::vector<Point> points;
-    for (const std::string& text : Split(shape[attribute], ',')) {
-        if (Trim(text).empty()) continue;
-        const std::optional<Point> point = FromText<Point>(Trim(text));
-        if (!point || Words(text).size() != Point::length())
-            throw ContentError(shape, "{}: \"{}\" is not {} numbers", attribute, Trim(text), Point::length());
-        points.push_back(*point);
-    }
-    if (points.size() < least) throw ContentError(shape, "{} needs at least {} points", attribute, least);
-    return points;
 }
 
 /// A flat side faces +z.
@@ -105,8 +90,9 @@ Solid Cylinder(const Element& shape) {
     const Vec2 radius = shape.Get("radius", Vec2(0.5f));
     const float half = shape.Get("height", 1.f) / 2;
     const float bevel = std::min({shape.Get("bevel", 0.f), half, radius.x, radius.y});
-    return Turned({{radius.x - bevel, -half}, {radius.x, bevel - half}, {radius.y, half - bevel}, {radius.y - bevel, half}},
-                  Count(shape, "sides", 8));
+    return Turned(
+        {{radius.x - bevel, -half}, {radius.x, bevel - half}, {radius.y, half - bevel}, {radius.y - bevel, half}},
+        Count(shape, "sides", 8));
 }
 
 Solid Cone(const Element& shape) {
@@ -126,11 +112,11 @@ Solid Capsule(const Element& shape) {
 }
 
 Solid Lathe(const Element& shape) {
-    return Turned(Points<Vec2>(shape, "profile", 2), Count(shape, "sides", 8));
+    return Turned(ReadPoints<Vec2>(shape, "profile", 2), Count(shape, "sides", 8));
 }
 
 Solid Extrude(const Element& shape) {
-    std::vector<Vec2> outline = Points<Vec2>(shape, "outline", 3);
+    std::vector<Vec2> outline = ReadPoints<Vec2>(shape, "outline", 3);
     if (outline.front() == outline.back()) outline.pop_back();
     if (SignedArea(outline) > 0) std::ranges::reverse(outline);
     const float half = shape.Get("depth", 0.1f) / 2, bevel = shape.Get("bevel", 0.f);
@@ -149,7 +135,7 @@ Solid Extrude(const Element& shape) {
 }
 
 Solid Tube(const Element& shape) {
-    const std::vector<Vec4> path = Points<Vec4>(shape, "path", 2);
+    const std::vector<Vec4> path = ReadPoints<Vec4>(shape, "path", 2);
     std::vector<Loop> loops;
     Quat turn = kNoRotation;
     for (size_t i = 0; i < path.size(); ++i) {
