@@ -10,7 +10,7 @@ public:
     enum class Kind { Sun, Glow };
 
     static constexpr float kDaylight = 1.8f;
-    static constexpr Color kSunColor = Color::FromRgb(0xffe9b8);
+    static constexpr Color kSunColor = Color::FromRgb(0xffebbe);
 
     Kind kind = Kind::Sun;
     Color color = kSunColor;
@@ -24,7 +24,7 @@ public:
 /// The ambient light and the fog of a scene. A scene with neither this nor a sun has plain daylight.
 class Atmosphere : public Listed<Atmosphere> {
 public:
-    static constexpr Color kDayAmbient = Color::FromRgb(0x919cb8);
+    static constexpr Color kDayAmbient = Color::FromRgb(0x8492b6);
 
     /// The live one; one is made when the scene has none.
     static Atmosphere& Current();

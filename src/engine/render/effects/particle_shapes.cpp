@@ -59,8 +59,8 @@ Figure Slash() {
     for (int i = 0; i <= kSteps; ++i) {
         const float along = Ratio(i, kSteps), degrees = 80 - 160 * along;
         const float thickness = std::sin(along * along * kPi);
-        lines[0].push_back({Polar(degrees, 0.5f), along, 2});
-        lines[1].push_back({Polar(degrees, 0.5f - 0.07f * thickness), along, 1.3f});
+        lines[0].push_back({Polar(degrees, 0.5f), std::sqrt(along), 2});
+        lines[1].push_back({Polar(degrees, 0.5f - 0.12f * thickness), along, 1.3f});
         lines[2].push_back({Polar(degrees, 0.5f - 0.26f * thickness), 0});
     }
     return Bands(lines);

@@ -10,6 +10,7 @@ namespace {
 constexpr int kMostParticles = 600;
 /// A spark is as long as its flight of this many seconds.
 constexpr float kStreakSeconds = 0.045f;
+constexpr float kLeanPerSize = 0.4f;
 constexpr float kFarthestWeather = 40;
 
 float Within(Rng& dice, Vec2 range) {
@@ -116,7 +117,7 @@ void ParticleSystem::DrawParticle(const Frame& frame, int number, float age) {
     const float eased = growth.y > growth.x ? 1 - std::pow(1 - lived, 3.f) : lived * lived;
     const float across = Within(dice, size) * Lerp(growth.x, growth.y, eased) * frame.scale;
     const float turn = spin == 0 ? 0 : Radians(dice.Range(0.f, 360.f) + dice.Range(-spin, spin) * age);
-    const Vec3 place = PlaceAt(frame, dice, number, age);
+    Vec3 place = PlaceAt(frame, dice, number, age);
     if (isWeather && !frame.view.Sees(Bounds::Around(place, across))) return;
 
     const bool liesFlat = shape == Shape::Wave || shape == Shape::Slash;
@@ -130,6 +131,10 @@ void ParticleSystem::DrawParticle(const Frame& frame, int number, float age) {
         x = Normalized(glm::cross(flight, frame.view.forward)) * across;
         y = Normalized(flight) * (across + std::min(Length(flight), across * 6));
     }
+
+    // Towards the eye, so that the ground does not cut a straight edge off it.
+    const Vec4 eye = frame.view.Eye();
+    if (!liesFlat && shape != Shape::Beam) place += Normalized(Vec3(eye) - place * eye.w) * (across * kLeanPerSize);
 
     Color shown = (endColor == kClear ? color : Lerp(color, endColor, lived)) * tint;
     if (lived < fade.x) shown.a *= lived / fade.x;

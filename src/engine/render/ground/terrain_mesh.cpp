@@ -12,7 +12,7 @@ constexpr float kStray = 0.26f;
 /// Between these upward parts of the normal, paint gives way to cliff.
 constexpr float kCliffBegins = 0.8f, kCliffOnly = 0.68f;
 /// How far a facet is one colour, and not a blend of its corners'.
-constexpr float kFlatness = 0.55f;
+constexpr float kFlatness = 0.7f;
 constexpr float kFacetVariation = 0.035f, kCliffVariation = 0.13f;
 constexpr Vec3 kLushShade{0.87f, 0.93f, 0.95f}, kDryShade{1.09f, 1.05f, 0.97f};
 
@@ -44,7 +44,7 @@ Vec3 TerrainMesh::PositionAt(glm::ivec2 point) const {
 TerrainMesh::Corner TerrainMesh::CornerAt(glm::ivec2 point) const {
     const Vec3 position = PositionAt(point);
     Vec3 weights = data.InterpolatedWeights(Ratio(position.x, data.size.x), Ratio(position.z, data.size.z));
-    weights *= weights;
+    weights = weights * weights * weights;
     const float total = weights.x + weights.y + weights.z;
     if (!(total > 0)) weights = {1, 0, 0};
     Vec3 color{0};

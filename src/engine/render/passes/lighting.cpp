@@ -4,7 +4,8 @@ namespace merinth {
 namespace {
 
 constexpr size_t kMostGlows = 6;
-constexpr float kBrightnessPerIntensity = 0.34f;
+constexpr float kBrightnessPerIntensity = 0.35f;
+constexpr float kGlowByDay = 0.35f;
 
 float Waver(const Light& light) {
     const Vec3 place = light.Position();
@@ -64,7 +65,7 @@ float Fog(vec3 place) {
 )";
 
 Lighting Lighting::OfScene(const View& view) {
-    Lighting lighting{.toSun = Euler(52, 40, 0) * -kForward, .glows = NearestGlows(view)};
+    Lighting lighting{.toSun = Euler(52, 72, 0) * -kForward, .glows = NearestGlows(view)};
     if (!Atmosphere::AllLive().empty()) {
         const Atmosphere& air = Atmosphere::Current();
         lighting.sun = Vec3(0);
@@ -77,6 +78,9 @@ Lighting Lighting::OfScene(const View& view) {
         lighting.toSun = -light->GetNode().Forward();
         lighting.sun = light->color.Rgb() * light->intensity;
     }
+    // Glows show less the brighter the day is, or they would burn the ground white.
+    const float daylight = (lighting.ambient + lighting.sun * kBrightnessPerIntensity).g;
+    for (size_t i = 1; i < lighting.glows.size(); i += 2) lighting.glows[i] *= Lerp(1.5f, kGlowByDay, daylight);
     return lighting;
 }
 

@@ -21,8 +21,8 @@ void main() {
     shaded = vec4(mix(color.rgb * mix(Ambient(place, normal.xyz), vec3(1), normal.w), fogColor, haze), 1) * color.a;
 #ifdef SHADOWS
     // Shadows keep a little of the sun, so that the facets in them still differ.
-    shaded.rgb += fromSun * 0.15;
-    sunlit = fromSun * 0.85;
+    shaded.rgb += fromSun * 0.1;
+    sunlit = fromSun * 0.9;
     inShadowMap = (shadowMatrix * vec4(place + normal.xyz * 0.03, 1)).xyz;
 #else
     shaded.rgb += fromSun;
