@@ -132,7 +132,8 @@ TEST_F(Models, EveryShapeIsClosedAndFacesOutwardEvenInAMirror) {
                                  {"extrude outline='0 0, 2 0, 2 1, 1 1, 1 2, 0 2' depth='1'", 3},
                                  {"tube path='0 0 0 1, 0 -2 0 1' sides='48'", 6.28f},
                                  {"torus radius='1' thickness='1' segments='48' sides='48'", 4.9f}}) {
-        Load("<node name='Thing' model='Thing'/>", fmt::format("<model name='Thing'><{} pos='5 1 2' mirror='x'/></model>", shape));
+        Load("<node name='Thing' model='Thing'/>",
+             fmt::format("<model name='Thing'><{} pos='5 1 2' mirror='x'/></model>", shape));
         float measured = 0;
         for (const auto& [corners, normal, colors, emissive] : The<MeshRenderer>("Thing").mesh->Triangles())
             measured += glm::dot(corners[0], glm::cross(corners[1], corners[2])) / 6;

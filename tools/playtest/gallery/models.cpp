@@ -19,7 +19,8 @@ std::string SheetScene(std::span<const Element* const> models) {
         const Vec2 foot = cell - Vec2(0, 0.27f), label = (cell - Vec2(0, 0.45f)) * (kCanvasHeight / kRows);
         nodes += fmt::format("<node name='{0}' pos='{1} 0 {2}' rot='0 155 0'><node name='Model' model='{0}'/></node>",
                              models[i]->Name(), foot.x * kCell, foot.y * kCell / std::sin(Radians(kPitch)));
-        labels += fmt::format("<node use='Label' value='{}' pos='{} {}' size='300 40'/>", models[i]->Name(), label.x, label.y);
+        labels += fmt::format("<node use='Label' value='{}' pos='{} {}' size='300 40'/>", models[i]->Name(), label.x,
+                              label.y);
     }
     return fmt::format(R"(<terrain name='Sheet' size='40 100 40' grass='#8f9a8a'/>
         <scene name='Sheet'>
@@ -38,7 +39,8 @@ void FitToCell(Node& holder) {
     const Vec3 foot = holder.Position(), size = BoundsOf(holder).Size();
     holder.localScale = Vec3(std::min(Ratio(kFittedSize, std::max({size.x, size.y, size.z})), kMostEnlarged));
     const Bounds fitted = BoundsOf(holder);
-    if (!fitted.IsEmpty()) holder.localPosition += Flat(foot - fitted.Center()) + kUp * std::max(-fitted.min.y - 0.2f, 0.f);
+    if (!fitted.IsEmpty())
+        holder.localPosition += Flat(foot - fitted.Center()) + kUp * std::max(-fitted.min.y - 0.2f, 0.f);
 }
 
 }  // namespace
@@ -57,7 +59,9 @@ GALLERY("models") {
                 for (const auto& holder : World::Current().Find("Models")->Children()) FitToCell(*holder);
                 session.Shot(name);
             };
-            gallery.Add(name, draw, {"--scene", "none", "--window", fmt::format("{}x{}", kWindowHeight * kColumns / kRows, kWindowHeight)});
+            gallery.Add(
+                name, draw,
+                {"--scene", "none", "--window", fmt::format("{}x{}", kWindowHeight * kColumns / kRows, kWindowHeight)});
         }
     }
 }
