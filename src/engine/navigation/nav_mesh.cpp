@@ -20,7 +20,7 @@ std::vector<Landmark> LiveLandmarks() {
     found.reserve(bodies.size());
     for (const auto& body : bodies) {
         if (!body->IsScenery()) continue;
-        const Volume& volume = body->solid.GetVolume();
+        const Volume& volume = body->hull.GetVolume();
         found.push_back({volume, volume.kind == Volume::Kind::Ground || body->collider->GetNode().tag == "Floor"});
     }
     for (const NavObstacle* obstacle : NavObstacle::AllLive()) found.push_back({obstacle->GetVolume()});

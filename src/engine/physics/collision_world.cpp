@@ -8,12 +8,12 @@ constexpr float kLongestSweep = 5;
 constexpr int kMostSweepSamples = 64;
 
 Vec3 WayBack(const CollisionWorld::Body& trigger) {
-    const Vec3 back = trigger.formerCenter - trigger.solid.GetVolume().center;
+    const Vec3 back = trigger.formerCenter - trigger.hull.GetVolume().center;
     return trigger.collider->moves && Length(back) <= kLongestSweep ? back : Vec3(0);
 }
 
 /// Tries places along the way that lie close enough to overlap, so that nothing slips between two of them.
-std::optional<float> FirstTouch(const Solid& mover, Vec3 back, const Solid& other) {
+std::optional<float> FirstTouch(const Hull& mover, Vec3 back, const Hull& other) {
     const Vec3 half = mover.GetVolume().halfSize;
     const int samples = std::clamp(CeilToInt(Length(back) / std::min({half.x, half.y, half.z})), 1, kMostSweepSamples);
     for (int i = 1; i <= samples; ++i) {
@@ -32,7 +32,7 @@ void Tell(TriggerPhase phase, const Collider& a, const Collider& b) {
 
 void CollisionWorld::Add(Collider& collider) {
     const Volume volume = collider.GetVolume();
-    bodies.emplace_back(new Body{&collider, ++everAdded, Solid(volume), volume.center});
+    bodies.emplace_back(new Body{&collider, ++everAdded, Hull(volume), volume.center});
 }
 
 void CollisionWorld::Remove(const Collider& collider) {
@@ -66,7 +66,7 @@ void CollisionWorld::Step(Phase phase) {
     for (const auto& body : bodies) body->Refresh();
     if (Time::Delta() == 0) return;
     const Contacts found = FindContacts();
-    for (const auto& body : bodies) body->formerCenter = body->solid.GetVolume().center;
+    for (const auto& body : bodies) body->formerCenter = body->hull.GetVolume().center;
     Report(found);
 }
 
@@ -84,13 +84,13 @@ CollisionWorld::Contacts CollisionWorld::FindContacts() const {
 
 void CollisionWorld::AddContacts(const Body& trigger, const std::vector<const Body*>& others, Contacts& found) const {
     const Vec3 back = WayBack(trigger);
-    Bounds swept = trigger.solid.GetBounds();
+    Bounds swept = trigger.hull.GetBounds();
     swept.Add(Bounds{swept.min + back, swept.max + back});
     for (const Body* other : others) {
-        if (!Overlap(swept, other->solid.GetBounds())) continue;
+        if (!Overlap(swept, other->hull.GetBounds())) continue;
         const Pair pair = std::minmax({trigger.number, other->number});
         if (&other->collider->GetNode() == &trigger.collider->GetNode() || ignored.contains(pair)) continue;
-        if (const auto moment = FirstTouch(trigger.solid, back, other->solid))
+        if (const auto moment = FirstTouch(trigger.hull, back, other->hull))
             found.emplace(pair, Contact{trigger.collider, other->collider, *moment});
     }
 }

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/physics/collider.h"
-#include "engine/physics/solid.h"
+#include "engine/physics/hull.h"
 #include "engine/scene/world.h"
 
 namespace merinth {
@@ -14,13 +14,13 @@ class CollisionWorld : public System {
 public:
     struct Body {
         /// Follows the collider's node and fields.
-        void Refresh() { solid.Become(collider->GetVolume()); }
+        void Refresh() { hull.Become(collider->GetVolume()); }
         bool IsScenery() const { return !collider->isTrigger && !collider->moves; }
 
         Collider* collider;
         /// Greater for one that was switched on later.
         std::uint64_t number;
-        Solid solid;
+        Hull hull;
         /// Where it was after the last step.
         Vec3 formerCenter;
     };

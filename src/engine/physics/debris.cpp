@@ -17,18 +17,18 @@ constexpr float kFriction = 0.9f;
 constexpr float kLinearDamping = 0.1f, kAngularDamping = 0.6f;
 constexpr int kContactPoolSize = 128;
 
-/// A solid inside a Bullet world. Without a mass it stands still, and only pieces that have one meet it.
+/// A hull inside a Bullet world. Without a mass it stands still, and only pieces that have one meet it.
 struct Piece {
-    Piece(btDynamicsWorld& world, const Volume& volume, float mass) : world(world), solid(volume), body(Info(mass)) {
+    Piece(btDynamicsWorld& world, const Volume& volume, float mass) : world(world), hull(volume), body(Info(mass)) {
         const int group = mass > 0 ? btBroadphaseProxy::DebrisFilter : btBroadphaseProxy::StaticFilter;
         world.addRigidBody(&body, group, (btBroadphaseProxy::DebrisFilter | btBroadphaseProxy::StaticFilter) & ~group);
     }
     ~Piece() { world.removeRigidBody(&body); }
 
     btRigidBody::btRigidBodyConstructionInfo Info(float mass) const {
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &solid.Shape());
-        if (mass > 0) solid.Shape().calculateLocalInertia(mass, info.m_localInertia);
-        info.m_startWorldTransform = solid.Place();
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &hull.Shape());
+        if (mass > 0) hull.Shape().calculateLocalInertia(mass, info.m_localInertia);
+        info.m_startWorldTransform = hull.Place();
         info.m_friction = kFriction;
         info.m_restitution = 1;
         info.m_linearDamping = kLinearDamping;
@@ -37,7 +37,7 @@ struct Piece {
     }
 
     btDynamicsWorld& world;
-    Solid solid;
+    Hull hull;
     btRigidBody body;
     Rigidbody* owner = nullptr;
 };
@@ -56,7 +56,7 @@ struct Debris::Simulation {
         world.setForceUpdateAllAabbs(false);
         for (const auto& body : SystemOf<CollisionWorld>().Bodies()) {
             body->Refresh();
-            if (body->IsScenery()) scenery.emplace_back(world, body->solid.GetVolume(), 0);
+            if (body->IsScenery()) scenery.emplace_back(world, body->hull.GetVolume(), 0);
         }
     }
 

@@ -1,7 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include "engine/physics/collision_world.h"
-#include "engine/physics/solid.h"
+#include "engine/physics/hull.h"
 
 namespace merinth {
 namespace {
@@ -13,7 +13,7 @@ void VisitNear(const Bounds& bounds, unsigned mask, Visit visit) {
         Node& node = body->collider->GetNode();
         if (!(mask >> (node.layer & 31) & 1)) continue;
         body->Refresh();
-        if (Overlap(bounds, body->solid.GetBounds())) visit(node, body->solid);
+        if (Overlap(bounds, body->hull.GetBounds())) visit(node, body->hull);
     }
 }
 
@@ -25,8 +25,8 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, unsigne
     if (end == origin) return std::nullopt;
 
     std::optional<RayHit> first;
-    VisitNear({glm::min(origin, end), glm::max(origin, end)}, mask, [&](Node& node, const Solid& solid) {
-        const auto entry = solid.Pierce(origin, end);
+    VisitNear({glm::min(origin, end), glm::max(origin, end)}, mask, [&](Node& node, const Hull& hull) {
+        const auto entry = hull.Pierce(origin, end);
         if (!entry || (first && first->distance <= entry->fraction * length)) return;
         first = RayHit{node, Lerp(origin, end, entry->fraction), entry->normal, entry->fraction * length};
     });
@@ -34,10 +34,10 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, unsigne
 }
 
 std::vector<Ref<Node>> OverlapSphere(Vec3 center, float radius, unsigned mask) {
-    const Solid sphere({.kind = Volume::Kind::Sphere, .center = center, .halfSize = Vec3(radius)});
+    const Hull sphere({.kind = Volume::Kind::Sphere, .center = center, .halfSize = Vec3(radius)});
     std::vector<Ref<Node>> found;
-    VisitNear(sphere.GetBounds(), mask, [&](Node& node, const Solid& solid) {
-        if (sphere.Touches(solid) && std::ranges::find(found, Ref<Node>(node)) == found.end()) found.push_back(node);
+    VisitNear(sphere.GetBounds(), mask, [&](Node& node, const Hull& hull) {
+        if (sphere.Touches(hull) && std::ranges::find(found, Ref<Node>(node)) == found.end()) found.push_back(node);
     });
     return found;
 }

@@ -1,4 +1,4 @@
-#include "engine/physics/solid.h"
+#include "engine/physics/hull.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -12,23 +12,23 @@
 
 namespace merinth {
 
-Solid::Solid(const Volume& volume) : volume(volume), bounds(volume.GetBounds()) {}
+Hull::Hull(const Volume& volume) : volume(volume), bounds(volume.GetBounds()) {}
 
-Solid::~Solid() = default;
+Hull::~Hull() = default;
 
-void Solid::Become(const Volume& newVolume) {
+void Hull::Become(const Volume& newVolume) {
     if (newVolume == volume) return;
     if (!newVolume.HasShapeOf(volume)) shape.reset();
     volume = newVolume;
     bounds = volume.GetBounds();
 }
 
-btCollisionShape& Solid::Shape() const {
+btCollisionShape& Hull::Shape() const {
     if (!shape) shape = MakeShape();
     return *shape;
 }
 
-std::unique_ptr<btCollisionShape> Solid::MakeShape() const {
+std::unique_ptr<btCollisionShape> Hull::MakeShape() const {
     const Vec3 half = volume.halfSize;
     if (volume.kind == Volume::Kind::Sphere) return std::make_unique<btSphereShape>(half.x);
     if (volume.kind == Volume::Kind::Capsule) return std::make_unique<btCapsuleShape>(half.x, 2 * (half.y - half.x));
@@ -46,11 +46,11 @@ std::unique_ptr<btCollisionShape> Solid::MakeShape() const {
     return field;
 }
 
-btTransform Solid::Place(Vec3 offset) const {
+btTransform Hull::Place(Vec3 offset) const {
     return btTransform(ToBullet(volume.rotation), ToBullet(volume.center + offset));
 }
 
-bool Solid::Touches(const Solid& other, Vec3 offset) const {
+bool Hull::Touches(const Hull& other, Vec3 offset) const {
     if (other.volume.terrain) return DipsInto(*other.volume.terrain, offset);
     if (volume.terrain) return other.DipsInto(*volume.terrain, -offset);
 
@@ -62,12 +62,12 @@ bool Solid::Touches(const Solid& other, Vec3 offset) const {
     return !coresAreApart || gap.distance <= own.getMargin() + others.getMargin();
 }
 
-bool Solid::DipsInto(const Terrain& ground, Vec3 offset) const {
+bool Hull::DipsInto(const Terrain& ground, Vec3 offset) const {
     const Vec3 center = volume.center + offset;
     return ground.Covers(center) && bounds.min.y + offset.y <= ground.HeightAt(center);
 }
 
-std::optional<Solid::Entry> Solid::Pierce(Vec3 from, Vec3 to) const {
+std::optional<Hull::Entry> Hull::Pierce(Vec3 from, Vec3 to) const {
     const btTransform start(btQuaternion::getIdentity(), ToBullet(from)),
         end(btQuaternion::getIdentity(), ToBullet(to));
     btCollisionWorld::ClosestRayResultCallback result(start.getOrigin(), end.getOrigin());

@@ -12,7 +12,7 @@ class btTransform;
 namespace merinth {
 
 /// A volume with the Bullet shape that answers questions about it.
-class Solid {
+class Hull {
 public:
     struct Entry {
         /// How far along the segment.
@@ -20,8 +20,8 @@ public:
         Vec3 normal;
     };
 
-    explicit Solid(const Volume& volume);
-    ~Solid();
+    explicit Hull(const Volume& volume);
+    ~Hull();
 
     /// Keeps the shape when only the place differs.
     void Become(const Volume& newVolume);
@@ -29,7 +29,7 @@ public:
     const Bounds& GetBounds() const { return bounds; }
 
     /// With this one moved by `offset`.
-    bool Touches(const Solid& other, Vec3 offset = Vec3(0)) const;
+    bool Touches(const Hull& other, Vec3 offset = Vec3(0)) const;
     std::optional<Entry> Pierce(Vec3 from, Vec3 to) const;
 
     /// Made on first use.
