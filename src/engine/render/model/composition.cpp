@@ -46,10 +46,10 @@ Joint* FindJoint(Joint& parent, std::string_view name) {
     return nullptr;
 }
 
-Mesh Painted(const Solid& solid, const Paint& paint, Rng& dice) {
-    const Bounds bounds = solid.GetBounds();
+Mesh Painted(const Shell& shell, const Paint& paint, Rng& dice) {
+    const Bounds bounds = shell.GetBounds();
     Mesh mesh;
-    for (const Solid::Loop& face : solid.faces) {
+    for (const Shell::Loop& face : shell.faces) {
         const float shade = 1 + dice.Range(-paint.vary, paint.vary);
         const auto colorAt = [&](Vec3 point) {
             return Lerp(paint.color, paint.top.value_or(paint.color), Ratio(point.y - bounds.min.y, bounds.Size().y)) *

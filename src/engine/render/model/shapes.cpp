@@ -6,7 +6,7 @@
 namespace merinth {
 namespace {
 
-using Loop = Solid::Loop;
+using Loop = Shell::Loop;
 
 constexpr int kMostSides = 64;
 
@@ -24,14 +24,14 @@ Loop Circle(float radius, int sides) {
     return loop;
 }
 
-Solid Turned(const std::vector<Vec2>& profile, int sides) {
+Shell Turned(const std::vector<Vec2>& profile, int sides) {
     std::vector<Loop> loops;
     for (Vec2 step : profile)
         for (Vec3& point : loops.emplace_back(Circle(step.x, sides))) point.y = step.y;
-    return Solid::Loft(loops, profile.front() != profile.back());
+    return Shell::Loft(loops, profile.front() != profile.back());
 }
 
-Solid Box(const Element& shape) {
+Shell Box(const Element& shape) {
     const Vec3 half = glm::abs(shape.Get("size", Vec3(1))) / 2.f;
     const float bevel = std::min({shape.Get("bevel", 0.f), half.x, half.y, half.z});
     const auto loop = [&](float y, float rim) {
@@ -39,21 +39,21 @@ Solid Box(const Element& shape) {
         return Loop{{x, y, z + rim},   {x + rim, y, z},   {x + rim, y, -z}, {x, y, -z - rim},
                     {-x, y, -z - rim}, {-x - rim, y, -z}, {-x - rim, y, z}, {-x, y, z + rim}};
     };
-    Solid solid =
-        Solid::Loft({loop(-half.y, 0), loop(bevel - half.y, bevel), loop(half.y - bevel, bevel), loop(half.y, 0)});
+    Shell shell =
+        Shell::Loft({loop(-half.y, 0), loop(bevel - half.y, bevel), loop(half.y - bevel, bevel), loop(half.y, 0)});
     const Vec2 taper = shape.Get("taper", Vec2(1));
-    solid.MovePoints([&](Vec3 point) {
+    shell.MovePoints([&](Vec3 point) {
         return point * Lerp(Vec3(1), Vec3(taper.x, 1, taper.y), Ratio(point.y + half.y, half.y * 2));
     });
-    return solid;
+    return shell;
 }
 
-Solid Sized(Solid solid, const Element& shape) {
-    solid.MovePoints([size = shape.Get("size", Vec3(1))](Vec3 point) { return point * size; });
-    return solid;
+Shell Sized(Shell shell, const Element& shape) {
+    shell.MovePoints([size = shape.Get("size", Vec3(1))](Vec3 point) { return point * size; });
+    return shell;
 }
 
-Solid Sphere(const Element& shape) {
+Shell Sphere(const Element& shape) {
     const int sides = Count(shape, "sides", 8);
     const float reach = std::acos(1 - 2 * Clamp01(shape.Get("cut", 1.f)));
     const int steps = std::max(RoundToInt(reach / kPi * (sides / 2 + 1)), 2);
@@ -65,28 +65,28 @@ Solid Sphere(const Element& shape) {
     return Sized(Turned(profile, sides), shape);
 }
 
-Solid Rock(const Element& shape) {
+Shell Rock(const Element& shape) {
     const auto onBall = [](Vec3 direction) { return Normalized(direction) / 2.f; };
     const auto corner = [&](int i) {
         return onBall({std::sin(i % 10 * kPi / 5), i % 2 ? -0.5f : 0.5f, std::cos(i % 10 * kPi / 5)});
     };
-    Solid solid;
+    Shell shell;
     for (int i = 0; i < 10; i += 2) {
-        solid.faces.insert(solid.faces.end(), {{onBall(kUp), corner(i), corner(i + 2)},
+        shell.faces.insert(shell.faces.end(), {{onBall(kUp), corner(i), corner(i + 2)},
                                                {corner(i), corner(i + 1), corner(i + 2)},
                                                {corner(i + 2), corner(i + 1), corner(i + 3)},
                                                {onBall(-kUp), corner(i + 3), corner(i + 1)}});
     }
     for (int level = std::min(shape.Get("detail", 0), 3); level > 0; --level) {
-        for (const Loop& face : std::exchange(solid.faces, {})) {
+        for (const Loop& face : std::exchange(shell.faces, {})) {
             const Vec3 a = onBall(face[0] + face[1]), b = onBall(face[1] + face[2]), c = onBall(face[2] + face[0]);
-            solid.faces.insert(solid.faces.end(), {{face[0], a, c}, {a, face[1], b}, {c, b, face[2]}, {a, b, c}});
+            shell.faces.insert(shell.faces.end(), {{face[0], a, c}, {a, face[1], b}, {c, b, face[2]}, {a, b, c}});
         }
     }
-    return Sized(std::move(solid), shape);
+    return Sized(std::move(shell), shape);
 }
 
-Solid Cylinder(const Element& shape) {
+Shell Cylinder(const Element& shape) {
     const Vec2 radius = shape.Get("radius", Vec2(0.5f));
     const float half = shape.Get("height", 1.f) / 2;
     const float bevel = std::min({shape.Get("bevel", 0.f), half, radius.x, radius.y});
@@ -95,12 +95,12 @@ Solid Cylinder(const Element& shape) {
         Count(shape, "sides", 8));
 }
 
-Solid Cone(const Element& shape) {
+Shell Cone(const Element& shape) {
     const float half = shape.Get("height", 1.f) / 2;
     return Turned({{shape.Get("radius", 0.5f), -half}, {0, half}}, Count(shape, "sides", 8));
 }
 
-Solid Capsule(const Element& shape) {
+Shell Capsule(const Element& shape) {
     const Vec2 radius = shape.Get("radius", Vec2(0.25f));
     const float half = std::max(shape.Get("height", 1.f), radius.x + radius.y) / 2;
     constexpr float kEndShare = 0.55f, kShoulder = 0.75f;
@@ -111,11 +111,11 @@ Solid Capsule(const Element& shape) {
                   Count(shape, "sides", 6));
 }
 
-Solid Lathe(const Element& shape) {
+Shell Lathe(const Element& shape) {
     return Turned(ReadPoints<Vec2>(shape, "profile", 2), Count(shape, "sides", 8));
 }
 
-Solid Extrude(const Element& shape) {
+Shell Extrude(const Element& shape) {
     std::vector<Vec2> outline = ReadPoints<Vec2>(shape, "outline", 3);
     if (outline.front() == outline.back()) outline.pop_back();
     if (SignedArea(outline) > 0) std::ranges::reverse(outline);
@@ -128,13 +128,13 @@ Solid Extrude(const Element& shape) {
         return points;
     };
     const Loop back = loop(face, -half), front = loop(face, half);
-    Solid solid = Solid::Loft({back, loop(outline, -shoulder), loop(outline, shoulder), front}, false);
+    Shell shell = Shell::Loft({back, loop(outline, -shoulder), loop(outline, shoulder), front}, false);
     for (const auto& [a, b, c] : Triangulate(outline))
-        solid.faces.insert(solid.faces.end(), {{back[c], back[b], back[a]}, {front[a], front[b], front[c]}});
-    return solid;
+        shell.faces.insert(shell.faces.end(), {{back[c], back[b], back[a]}, {front[a], front[b], front[c]}});
+    return shell;
 }
 
-Solid Tube(const Element& shape) {
+Shell Tube(const Element& shape) {
     const std::vector<Vec4> path = ReadPoints<Vec4>(shape, "path", 2);
     std::vector<Loop> loops;
     Quat turn = kNoRotation;
@@ -145,10 +145,10 @@ Solid Tube(const Element& shape) {
         for (Vec3& point : loops.emplace_back(Circle(path[i].w, Count(shape, "sides", 5))))
             point = Vec3(path[i]) + turn * point;
     }
-    return Solid::Loft(loops);
+    return Shell::Loft(loops);
 }
 
-Solid Torus(const Element& shape) {
+Shell Torus(const Element& shape) {
     const float radius = shape.Get("radius", 0.5f), arc = shape.Get("arc", 360.f);
     const int segments = Count(shape, "segments", 10);
     const Loop section = Circle(shape.Get("thickness", 0.1f) / 2, Count(shape, "sides", 4));
@@ -156,12 +156,12 @@ Solid Torus(const Element& shape) {
     for (int i = 0; i <= segments; ++i)
         for (Vec3& point : loops.emplace_back(section))
             point = AngleAxis(arc * (Ratio(i, segments) - 0.5f), kUp) * Vec3(0, point.x, radius + point.z);
-    return Solid::Loft(loops, arc < 360);
+    return Shell::Loft(loops, arc < 360);
 }
 
 /// Points that coincide move alike, so the skin stays closed.
-void Roughen(Solid& solid, float share, int seed) {
-    solid.MovePoints([&, reach = solid.GetBounds().Size() * share](Vec3 point) {
+void Roughen(Shell& shell, float share, int seed) {
+    shell.MovePoints([&, reach = shell.GetBounds().Size() * share](Vec3 point) {
         const glm::i64vec3 cell(glm::round(point * 997.f));
         Rng dice(Rng(cell.x * 73856093 ^ cell.y * 19349663 ^ cell.z * 83492791).Next() + seed);
         return point + dice.OnSphere() * dice.Range(0.4f, 1.f) * reach;
@@ -187,13 +187,13 @@ const ShapeKind* ShapeKind::Find(std::string_view name) {
     return found == std::end(kKinds) ? nullptr : found;
 }
 
-Solid ShapeKind::Build(const Element& shape) const {
-    Solid solid = make(shape);
-    solid.FaceOutward();
+Shell ShapeKind::Build(const Element& shape) const {
+    Shell shell = make(shape);
+    shell.FaceOutward();
     if (shape.Get("base", false))
-        solid.MovePoints([bottom = solid.GetBounds().min.y](Vec3 point) { return point - kUp * bottom; });
-    if (const float rough = shape.Get("rough", usualRoughness); rough > 0) Roughen(solid, rough, shape.Get("seed", 0));
-    return solid;
+        shell.MovePoints([bottom = shell.GetBounds().min.y](Vec3 point) { return point - kUp * bottom; });
+    if (const float rough = shape.Get("rough", usualRoughness); rough > 0) Roughen(shell, rough, shape.Get("seed", 0));
+    return shell;
 }
 
 }  // namespace merinth

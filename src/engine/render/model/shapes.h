@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/model/solid.h"
+#include "engine/render/model/shell.h"
 #include "engine/scene/content.h"
 
 namespace merinth {
@@ -11,12 +11,12 @@ struct ShapeKind {
     static const ShapeKind* Find(std::string_view name);
 
     /// The shape that the element describes, around its own origin. Throws a ContentError.
-    Solid Build(const Element& shape) const;
+    Shell Build(const Element& shape) const;
 
     std::string_view name;
     /// Its own, beside those that every shape takes.
     std::vector<std::string_view> attributes;
-    Solid (*make)(const Element& shape);
+    Shell (*make)(const Element& shape);
     float usualRoughness = 0;
 };
 

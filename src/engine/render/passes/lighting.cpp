@@ -43,10 +43,10 @@ uniform int glowCount;
 uniform vec4 glows[12];
 
 vec3 Ambient(vec3 place, vec3 normal) {
-    const vec3 kBounce = vec3(0.8, 0.68, 0.54);
+    const vec3 kBounce = vec3(0.95, 0.8, 0.6);
     vec3 light = ambient * mix(kBounce, vec3(1), normal.y * 0.5 + 0.5);
     // A little light from the viewer keeps faces and the shaded sides of things readable.
-    light += ambient * 0.34 * max(-dot(normal, viewPlane.xyz), 0.0) * (1.0 - normal.y * normal.y);
+    light += ambient * 0.45 * max(-dot(normal, viewPlane.xyz), 0.0) * (1.0 - normal.y * normal.y);
     for (int i = 0; i < glowCount; ++i) {
         vec3 toGlow = glows[i * 2].xyz - place;
         float away = length(toGlow) + 0.001, near = max(1.0 - away / glows[i * 2].w, 0.0);

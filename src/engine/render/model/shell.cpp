@@ -1,31 +1,31 @@
-#include "engine/render/model/solid.h"
+#include "engine/render/model/shell.h"
 
 namespace merinth {
 
-Solid Solid::Loft(const std::vector<Loop>& loops, bool hasCaps) {
-    Solid solid;
+Shell Shell::Loft(const std::vector<Loop>& loops, bool hasCaps) {
+    Shell shell;
     for (size_t level = 1; level < loops.size(); ++level) {
         const Loop &low = loops[level - 1], &high = loops[level];
         for (size_t i = 0; i < low.size(); ++i) {
             const size_t next = (i + 1) % low.size();
-            solid.faces.push_back({low[i], low[next], high[next], high[i]});
+            shell.faces.push_back({low[i], low[next], high[next], high[i]});
         }
     }
     if (hasCaps) {
-        solid.faces.emplace_back(loops.front().rbegin(), loops.front().rend());
-        solid.faces.push_back(loops.back());
+        shell.faces.emplace_back(loops.front().rbegin(), loops.front().rend());
+        shell.faces.push_back(loops.back());
     }
-    return solid;
+    return shell;
 }
 
-Bounds Solid::GetBounds() const {
+Bounds Shell::GetBounds() const {
     Bounds bounds;
     for (const Loop& face : faces)
         for (Vec3 point : face) bounds.Add(point);
     return bounds;
 }
 
-void Solid::FaceOutward() {
+void Shell::FaceOutward() {
     const Vec3 center = GetBounds().Center();
     float volume = 0;
     for (const Loop& face : faces)

@@ -7,11 +7,11 @@
 namespace merinth {
 
 /// A closed shape without colour.
-struct Solid {
+struct Shell {
     using Loop = std::vector<Vec3>;
 
     /// The skin over loops of equally many points, closed at both ends unless `hasCaps` is off.
-    static Solid Loft(const std::vector<Loop>& loops, bool hasCaps = true);
+    static Shell Loft(const std::vector<Loop>& loops, bool hasCaps = true);
 
     Bounds GetBounds() const;
     /// Turns all faces over if they point inward.
