@@ -6,6 +6,10 @@
 
 namespace merinth {
 
+Files::Path PlaytestFolder() {
+    return std::filesystem::canonical(Content::Folder()).parent_path() / "tools/playtest";
+}
+
 Session::Session(SessionOptions given) : options(std::move(given)) {
     Files::Path& home = options.game.platform.home;
     if (home.empty()) home = temporaryHome.emplace().Path();
@@ -69,6 +73,12 @@ void Session::Restart(float secondsAway) {
     options.game.platform.date = Device::Now() + std::chrono::round<std::chrono::milliseconds>(Seconds(secondsAway));
     game.reset();
     game.emplace(options.game);
+}
+
+void Session::AddContentFile(const Files::Path& file) {
+    const std::optional<std::string> xml = Files::Read(file);
+    if (!xml) throw Failure("cannot read {}", file.string());
+    AddContent(ReplaceAll(ReplaceAll(*xml, "<content>", ""), "</content>", ""));
 }
 
 void Session::Shot(Files::Path file) {

@@ -8,6 +8,9 @@
 
 namespace merinth {
 
+/// tools/playtest in the checkout that the content comes from.
+Files::Path PlaytestFolder();
+
 struct SessionOptions {
     GameOptions game;
     bool allowErrors = false;
@@ -42,6 +45,7 @@ public:
     void Restart(float secondsAway = 0);
     /// Adds definitions, written without the <content> around them, until the session ends.
     void AddContent(std::string_view xml) { overlays.emplace_back(xml); }
+    void AddContentFile(const Files::Path& file);
 
     /// Scrolls to the element if need be, and taps it. Fails if it stays hidden, covered or disabled for a moment.
     void Tap(std::string_view path);

@@ -2,10 +2,9 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/graphics.h"
-#include "engine/render/renderer.h"
 #include "playtest/commands/bench.h"
+#include "playtest/commands/gallery.h"
 #include "playtest/lookup.h"
-#include "playtest/script.h"
 
 namespace merinth {
 namespace {
@@ -27,37 +26,50 @@ struct Chase : System {
     std::vector<Ref<NavAgent>> runners;
 };
 
-/// A session in the arena, once the characters have gathered.
-struct Arena : Session {
-    Arena(SessionOptions options, int characters, Quality quality = Quality::High)
-        : Session((options.game.firstScene = "", options)) {
-        const Files::Path checkout = std::filesystem::canonical(Content::Folder()).parent_path();
-        AddContentFile(checkout / "tools/playtest/bench/arena.xml");
-        LoadScene("BenchArena");
-        SystemOf<Graphics>().quality = quality;
-        Chase& chase = SystemOf<Chase>();
-        chase.target = FindNode("Target");
-        for (int i = 0; i < characters; ++i) {
-            const Vec3 place{i % 12 * 0.9f - 5, 0, (i / 12 % 2 * 2 - 1) * (i / 24 * 0.9f + 1)};
-            chase.runners.push_back(Instantiate(Template("BenchRunner"), place).Require<NavAgent>());
-        }
-        Wait(2);
+/// Loads the arena, and lets the characters gather.
+void FillArena(Session& session, int characters) {
+    session.AddContentFile(PlaytestFolder() / "bench/arena.xml");
+    session.LoadScene("BenchArena");
+    Chase& chase = SystemOf<Chase>();
+    chase.target = FindNode("Target");
+    for (int i = 0; i < characters; ++i) {
+        const Vec3 place{i % 12 * 0.9f - 5, 0, (i / 12 % 2 * 2 - 1) * (i / 24 * 0.9f + 1)};
+        chase.runners.push_back(Instantiate(Template("BenchRunner"), place).Require<NavAgent>());
     }
-};
+    session.Wait(2);
+}
+
+SessionOptions WithoutScene(SessionOptions options) {
+    options.game.firstScene.clear();
+    return options;
+}
 
 /// Also reports the processor time of all threads, which tells more on a busy machine.
 void ReportDrawn(const Bench& bench, std::string_view figure, int characters, Quality quality) {
     constexpr int kFrames = 120;
-    Arena arena(bench.options, characters, quality);
+    Session arena(WithoutScene(bench.options));
+    FillArena(arena, characters);
+    SystemOf<Graphics>().quality = quality;
     Bench::DrawnFrame(arena, 1);
     const std::clock_t start = std::clock();
     const auto firstFrame = Time::Frame();
     bench.Report(fmt::format("{}_ms", figure), Bench::DrawnFrame(arena, kFrames));
-    bench.Report(fmt::format("{}_cpu_ms", figure), 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / (Time::Frame() - firstFrame));
-    if (getenv("SHOT")) arena.Shot(getenv("SHOT") + std::string(figure));
+    bench.Report(fmt::format("{}_cpu_ms", figure),
+                 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / (Time::Frame() - firstFrame));
 }
 
 }  // namespace
+
+GALLERY("bench") {
+    gallery.Add("bench-arena",
+                [](Session& session) {
+                    FillArena(session, 30);
+                    session.Shot("bench-arena-high");
+                    SystemOf<Graphics>().quality = Quality::Low;
+                    session.Shot("bench-arena-low");
+                },
+                {"--scene", "none"});
+}
 
 BENCH("draw30_high") {
     ReportDrawn(bench, "draw30_high", 30, Quality::High);
@@ -74,7 +86,8 @@ BENCH("draw300_high") {
 
 BENCH("sim") {
     for (int characters : {30, 300}) {
-        Arena arena(bench.options, characters);
+        Session arena(WithoutScene(bench.options));
+        FillArena(arena, characters);
         bench.Report(fmt::format("sim{}_ms", characters), Bench::SimulatedFrame(arena));
     }
 }

@@ -21,8 +21,7 @@ void Gallery::Add(const std::string& name, const std::function<void(Session&)>& 
 }
 
 GALLERY("scripts") {
-    const Files::Path checkout = std::filesystem::canonical(Content::Folder()).parent_path();
-    for (const Files::Entry& file : Files::List(checkout / "tools/playtest/gallery", ".play")) {
+    for (const Files::Entry& file : Files::List(PlaytestFolder() / "gallery", ".play")) {
         const Script script = Script::Load(file.path);
         gallery.Add(
             file.path.stem(), [&](Session& session) { script.Play(session); }, script.Options());

@@ -30,10 +30,7 @@ STEP("allow-error") {
 }
 
 STEP("content") {
-    const Files::Path file = arguments.File();
-    const std::optional<std::string> xml = Files::Read(file);
-    if (!xml) throw Failure("cannot read {}", file.string());
-    session.AddContent(ReplaceAll(ReplaceAll(*xml, "<content>", ""), "</content>", ""));
+    session.AddContentFile(arguments.File());
 }
 
 STEP("spawn") {
