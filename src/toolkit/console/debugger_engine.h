@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace merinth {
+
+class DebuggerPanel;
+
+/// The testers' console. While it is on, every line of the log passes to its panel.
+class DebuggerEngine : public Component {
+public:
+    void StartDebugger();
+    void StopDebugger();
+
+    void OnExtraOpenButtonClick();
+    /// `movement` is in canvas units.
+    void OnExtraOpenButtonDragProcess(Vec2 movement);
+    void OnExtraOpenButtonDragEnd();
+
+    bool initializeOnStart = false;
+    bool showPanelExtraButton = true;
+    Ref<DebuggerPanel> panel;
+
+private:
+    void Start() override;
+    void Receive(Log::Kind kind, std::string_view message);
+    Node& ExtraButton() const { return At("CANVAS/ExtraOpenButton"); }
+
+    Log::Subscription subscription;
+};
+
+}  // namespace merinth
