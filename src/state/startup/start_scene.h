@@ -21,6 +21,8 @@ public:
     void LoadingComplete();
 
     Ref<Node> gdprPanel;
+    /// Hidden while the game has no such page.
+    Ref<Node> privacyButton;
     Ref<Node> awakeLoader;
     Ref<Slider> loadingSlider;
     Ref<AdsManager> adsManager;
