@@ -1,0 +1,22 @@
+#include "level/events/puzzle_level.h"
+
+//@includes
+
+namespace merinth {
+
+COMPONENT(PuzzleLevel, GameLevelEvent) {}
+
+void PuzzleLevel::Start() {
+    After(0.2f, [] {
+        constexpr int kSolvePuzzleText = 99;
+        SkipStartSkill();
+        UI::Instance()->SetQuestText(VELMLocalizator::GetText(kSolvePuzzleText));
+    });
+}
+
+void PuzzleLevel::CompleteEvent() {
+    LevelBD& record = *Provider::Instance()->targetLevel;
+    record.easyComplete = record.mediumComplete = record.hardComplete = true;
+}
+
+}  // namespace merinth

@@ -1,0 +1,42 @@
+#include "level/loot/crate.h"
+
+//@includes
+
+namespace merinth {
+
+COMPONENT(Crate, Component) {
+    FIELDS(model, shards, fx, audioSource, anim, sounds);
+    OPERATIONS(BreakThisCrate);
+}
+
+void Crate::Start() { Run(JumpNowAndThen()); }
+
+Routine Crate::JumpNowAndThen() {
+    while (true) {
+        co_await Wait(static_cast<float>(Random::Cosmetic().Between(2, 8)));
+        anim->Play();
+    }
+}
+
+void Crate::BreakThisCrate() {
+    if (!IsEnabled()) return;
+    DropLevelGold(Position(), 5);
+    DropLoot(Provider::Instance()->targetLevel->levelCratesLoot, 0.5f, Position());
+
+    audioSource->pitch = Random::Cosmetic().Range(0.9f, 1.06f);
+    if (!sounds.empty()) audioSource->PlayOneShot(Random::Cosmetic().Pick(sounds));
+    model->Hide();
+    shards->Show();
+    fx->Show();
+
+    GlobalMainQuests::Instance()->AddQuestProgress_BreakCrates();
+    Achievements::Instance()->AddDailyProgress("crates", 1);
+    Achievements::Instance()->AddAchievementProgress("crates", 1);
+
+    Require<BoxCollider>().SetEnabled(false);
+    Require<NavObstacle>().SetEnabled(false);
+    StopAllRoutines();
+    SetEnabled(false);
+}
+
+}  // namespace merinth

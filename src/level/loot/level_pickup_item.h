@@ -1,0 +1,24 @@
+#pragma once
+
+#include "level/loot/loot_spot.h"
+
+namespace merinth {
+
+/// Loot lying in the open. With an empty ident it is there in every run.
+class LevelPickupItem : public LootSpot {
+public:
+    void Interact() override;
+    void SetUsed() override;
+
+    bool hasIdleAnimation = true;
+    /// Thrown out when the pickup is taken.
+    Ref<Node> visualDropObject;
+    /// Passes the count of `item`.
+    Event<int> onPickupEvent;
+
+private:
+    void OnEnable() override;
+    int ActionText() const override { return 138; }
+};
+
+}  // namespace merinth

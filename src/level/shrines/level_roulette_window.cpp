@@ -1,0 +1,137 @@
+#include "level/shrines/level_roulette_window.h"
+
+//@includes
+
+namespace merinth {
+namespace {
+
+constexpr int kSpinsLeftText = 204;
+
+/// The three sectors get once, twice and three times the amount.
+void SetGold(std::vector<LevelRouletteReward>& sectors, std::array<int, 3> places, int amount) {
+    for (int times = 1; times <= 3; ++times) sectors.at(places[times - 1]).count = amount * times;
+}
+
+std::string CountText(const LevelRouletteReward& sector) { return sector.count > 0 ? std::to_string(sector.count) : ""; }
+
+void ShowSectors(const Node& panel, const std::vector<LevelRouletteReward>& sectors) {
+    for (size_t i = 0; i < sectors.size(); ++i) {
+        const Node& label = panel.At(std::to_string(i));
+        SetSprite(label, "Icon", sectors[i].rewardIcon);
+        SetText(label, "_count", CountText(sectors[i]));
+    }
+}
+
+}  // namespace
+
+/// The shrine that opens the wheel, once.
+class RouletteObject : public HeroZone {
+    void OnHeroEnter() override {
+        UI::Instance()->rouletteWindow->Require<LevelRouletteWindow>().ShowWindow();
+        GetNode().Hide();
+        UI::Instance()->moveArea->ClearInput();
+    }
+};
+
+COMPONENT(RouletteObject, HeroZone) {}
+
+COMPONENT(LevelRouletteWindow, Widget) {
+    FIELDS(backRoulette, normalRewardsPanel, specialRewardsPanel, rewardPanel, normalRewards, specialRewards,
+           audioSource, spinSound, rewardSound, prizePlace, _isNormal);
+    OPERATIONS(ShowWindow, HideWindow, ButtonSpin, GetReward, SwitchRoulette);
+}
+
+int SpecialWheelGold(int levelGold, int playerLevel, int levelsCompleted) {
+    return std::max((levelsCompleted * 100 + playerLevel * 250 + 150) / 2, levelGold / 2);
+}
+
+void LevelRouletteWindow::ShowWindow() {
+    CalculateRewardAndUpdateWindow();
+    Level::Instance()->_levelPaused = true;
+    GetNode().Show();
+}
+
+void LevelRouletteWindow::HideWindow() {
+    Level::Instance()->Unpause();
+    GetNode().Hide();
+}
+
+void LevelRouletteWindow::CalculateRewardAndUpdateWindow() {
+    const Provider& provider = *Provider::Instance();
+    const int levelGold = provider.GetLevelRewardGOLD();
+    SetGold(normalRewards, {0, 2, 4}, levelGold / 3);
+    SetGold(specialRewards, {0, 2, 6},
+            SpecialWheelGold(levelGold, provider.playerLevel, BD::Instance()->GetCampaignLevelCompleteCount()));
+
+    // A sector that no skill is left for repeats the first gold prize.
+    constexpr std::array kSkillSectors{3, 7};
+    const auto skills = DrawSkillOffer(kSkillSectors.size(), Player::Instance());
+    for (size_t i = 0; i < kSkillSectors.size(); ++i)
+        normalRewards.at(kSkillSectors[i]) =
+            i < skills.size() ? LevelRouletteReward{.type = LevelRouletteReward::Type::Skill, .rewardIcon = skills[i]->icon, .count = 0, .passiveSkill = skills[i]}
+                              : normalRewards[0];
+
+    ShowSectors(*normalRewardsPanel, normalRewards);
+    ShowSectors(*specialRewardsPanel, specialRewards);
+}
+
+bool LevelRouletteWindow::CanSpin() const { return At("ButtonSPIN").IsActiveInTree(); }
+
+void LevelRouletteWindow::ButtonSpin() {
+    if (!CanSpin()) return;
+    if (_isNormal)
+        Run(Spin());
+    else
+        OfferRewardForAd(WhileAlive([this] { StartAdsSpin(); }), AdKind::InterstitialFirst);
+}
+
+void LevelRouletteWindow::StartAdsSpin() {
+    if (!CanSpin()) return;
+    Run(Spin());
+    Provider& provider = *Provider::Instance();
+    --provider.dailyLevelRoulette;
+    provider.AddWatchedAds();
+    CollectAnalytics::Instance()->LogEvent("Spin_Level_Roulette_For_Ad");
+}
+
+Routine LevelRouletteWindow::Spin() {
+    SetActive("ButtonSPIN", false);
+    SetActive("ButtonCLOSE", false);
+    audioSource->PlayOneShot(spinSound);
+    co_await SpinWheel(backRoulette);
+    EndSpin();
+}
+
+void LevelRouletteWindow::EndSpin() {
+    prizePlace = SectorUnderPointer(*backRoulette, static_cast<int>(Sectors().size()));
+    Log::Info("Prize place: {}", prizePlace);
+    const LevelRouletteReward& prize = Sectors().at(prizePlace);
+    SetText(*rewardPanel, "Window/Reward/_name", prize.GetRewardName());
+    SetSprite(*rewardPanel, "Window/Reward/Icon", prize.rewardIcon);
+    SetText(*rewardPanel, "Window/Reward/_count", CountText(prize));
+    rewardPanel->Show();
+    audioSource->PlayOneShot(rewardSound);
+}
+
+void LevelRouletteWindow::GetReward() {
+    if (!rewardPanel->IsActive()) return;
+    rewardPanel->Hide();
+    Sectors().at(prizePlace).GiveRewardToPlayer();
+    if (_isNormal && Provider::Instance()->dailyLevelRoulette > 0)
+        Require<Animation>().Play("SwitchRoulette");
+    else
+        HideWindow();
+    Achievements::Instance()->AddDailyProgress("roulette", 1);
+    Achievements::Instance()->AddAchievementProgress("roulette", 1);
+}
+
+void LevelRouletteWindow::SwitchRoulette() {
+    backRoulette->localRotation = kNoRotation;
+    SetText("ButtonSPIN/ADS/_adsCount", fmt::format("{}: {}", VELMLocalizator::GetText(kSpinsLeftText), Provider::Instance()->dailyLevelRoulette));
+    for (const char* button : {"ButtonSPIN/ADS", "ButtonSPIN", "ButtonCLOSE"}) SetActive(button, true);
+    normalRewardsPanel->Hide();
+    specialRewardsPanel->Show();
+    _isNormal = false;
+}
+
+}  // namespace merinth

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "engine/scene/routine.h"
+
+namespace merinth {
+
+/// Turns a prize wheel from a random speed down to rest, in about three seconds.
+Routine SpinWheel(Ref<Node> wheel);
+
+/// The sector under the pointer, which stands at the top. The sectors are equal, and run clockwise from sector 0,
+/// whose middle is at the top while the wheel is not turned.
+int SectorUnderPointer(const Node& wheel, int sectorCount);
+
+}  // namespace merinth
