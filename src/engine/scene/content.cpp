@@ -3,12 +3,12 @@
 #include <deque>
 #include <fstream>
 #include <map>
-#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <utility>
 
 #include "engine/scene/expression.h"
+#include "engine/scene/xml_attributes.h"
 
 namespace merinth::Content {
 namespace {
@@ -18,56 +18,19 @@ namespace fs = std::filesystem;
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;
 
-/// Turns one XML text into elements that know their lines.
-class Reader {
-public:
-    Reader(const char* file, std::string_view xml) : file(file), xml(xml) {}
+std::vector<Element> ReadDefinitions(const char* file, std::string_view xml) {
+    Element top = ParseXml(file, xml);
+    if (top.kind != "content") throw ContentError(top, "the outermost element must be <content>");
 
-    std::vector<Element> Definitions() {
-        pugi::xml_document document;
-        const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
-        if (!result) throw ContentError(At(result.offset), "{}", result.description());
-        Element top = Convert(document.document_element());
-        if (top.kind != "content") throw ContentError(top, "the outermost element must be <content>");
-
-        std::vector<Element> definitions;
-        for (Element& child : top.children) {
-            if (child.kind == "repeat")
-                std::ranges::move(ExpandRepeatedDefinitions(child), std::back_inserter(definitions));
-            else
-                definitions.push_back(std::move(child));
-        }
-        return definitions;
+    std::vector<Element> definitions;
+    for (Element& child : top.children) {
+        if (child.kind == "repeat")
+            std::ranges::move(ExpandRepeatedDefinitions(child), std::back_inserter(definitions));
+        else
+            definitions.push_back(std::move(child));
     }
-
-private:
-    /// Offsets only ever grow, so the lines are counted once.
-    Element At(size_t offset) {
-        for (; counted < std::min(offset, xml.size()); ++counted) line += xml[counted] == '\n';
-        return {.file = file, .line = line};
-    }
-
-    Element Convert(pugi::xml_node source) {
-        Element element = At(source.offset_debug());
-        element.kind = source.name();
-        for (pugi::xml_attribute attribute : source.attributes()) {
-            if (element.Has(attribute.name())) throw ContentError(element, "\"{}\" is given twice", attribute.name());
-            element.attributes.push_back({attribute.name(), attribute.value()});
-        }
-        for (pugi::xml_node child : source.children()) {
-            if (child.type() == pugi::node_element)
-                element.children.push_back(Convert(child));
-            else
-                element.text += child.value();
-        }
-        return element;
-    }
-
-    const char* file;
-    std::string_view xml;
-    size_t counted = 0;
-    int line = 1;
-};
+    return definitions;
+}
 
 /// The definitions of one kind.
 struct Shelf {
@@ -106,7 +69,7 @@ private:
         std::ostringstream xml;
         xml << std::ifstream(path, std::ios::binary).rdbuf();
         try {
-            for (Element& definition : Reader(name.c_str(), xml.view()).Definitions()) Keep(std::move(definition));
+            for (Element& definition : ReadDefinitions(name.c_str(), xml.view())) Keep(std::move(definition));
         } catch (const ContentError& error) {
             Report(error.what());
         }
@@ -192,7 +155,7 @@ const std::vector<const Element*>& All(std::string_view kind) {
 }
 
 Overlay::Overlay(std::string_view xml)
-    : definitions(Reader("overlay", fmt::format("<content>{}</content>", xml)).Definitions()) {
+    : definitions(ReadDefinitions("overlay", fmt::format("<content>{}</content>", xml))) {
     TheLibrary().overlays.push_back(&definitions);
     TheLibrary().Index();
 }

@@ -37,7 +37,7 @@ void SwordTurret::EventAfterImport() {
     }
 }
 
-void SwordTurret::ExchangeSettings(LevelAttributes& attributes) {
+void SwordTurret::ExchangeSettings(XmlAttributes attributes) {
     attributes.Text("Ident", ident);
     attributes.Required("IsWork", work);
     attributes.Required("Speed", rotationSpeed);

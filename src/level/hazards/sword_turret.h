@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "level/files/level_attributes.h"
+#include "level/files/editor_data.h"
 
 namespace merinth {
 
@@ -23,7 +23,7 @@ public:
 
 private:
     void Start() override;
-    void ExchangeSettings(LevelAttributes& attributes) override;
+    void ExchangeSettings(XmlAttributes attributes) override;
 };
 
 }  // namespace merinth

@@ -34,7 +34,7 @@ void TotemReverse::EventAfterImport() {
     SetActive("Trigger_Circle", !isBoxTrigger);
 }
 
-void TotemReverse::ExchangeSettings(LevelAttributes& attributes) {
+void TotemReverse::ExchangeSettings(XmlAttributes attributes) {
     Vec3& circle = At("Trigger_Circle").localScale;
     Vec3& box = At("Trigger_Box").localScale;
     attributes.Required("IsBoxTrigger", isBoxTrigger);

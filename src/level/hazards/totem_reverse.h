@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "level/files/level_attributes.h"
+#include "level/files/editor_data.h"
 
 namespace merinth {
 
@@ -19,7 +19,7 @@ public:
     bool isBoxTrigger = false;
 
 private:
-    void ExchangeSettings(LevelAttributes& attributes) override;
+    void ExchangeSettings(XmlAttributes attributes) override;
 
     Routine ReverseAfterDelay();
     Routine RestoreAfterDelay();

@@ -28,7 +28,7 @@ void Door::SetPassable(bool passable) {
     _opened = passable;
 }
 
-void Door::ExchangeSettings(LevelAttributes& attributes) {
+void Door::ExchangeSettings(XmlAttributes attributes) {
     attributes.Text("Ident", ident);
     attributes.Optional("Opened", openedFromStart);
 }

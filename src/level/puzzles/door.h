@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "level/files/level_attributes.h"
+#include "level/files/editor_data.h"
 
 namespace merinth {
 
@@ -21,7 +21,7 @@ public:
 
 private:
     void Start() override;
-    void ExchangeSettings(LevelAttributes& attributes) override;
+    void ExchangeSettings(XmlAttributes attributes) override;
 
     void Swing(bool open);
     void SetPassable(bool passable);

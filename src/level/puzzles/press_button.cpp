@@ -64,7 +64,7 @@ void PressButton::EventAfterImport() {
     if (haveStoneFromStart) PlaceStone();
 }
 
-void PressButton::ExchangeSettings(LevelAttributes& attributes) {
+void PressButton::ExchangeSettings(XmlAttributes attributes) {
     attributes.Text("DoorIdent", targetDoorIdent);
     attributes.Optional("CustomEvent", EventAfterPress);
     attributes.Optional("HaveStoneFromStart", haveStoneFromStart);

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/sprite.h"
-#include "level/files/level_attributes.h"
+#include "level/files/editor_data.h"
 #include "level/puzzles/puzzle_interact_object.h"
 
 namespace merinth {
@@ -33,7 +33,7 @@ public:
 private:
     void OnHeroEnter() override;
     void OnHeroExit() override;
-    void ExchangeSettings(LevelAttributes& attributes) override;
+    void ExchangeSettings(XmlAttributes attributes) override;
 
     void ShowPressed(bool pressed);
     void PlaceStone();
