@@ -1,6 +1,17 @@
 #include "state/common.h"
 
-//@includes
+#include "engine/audio/mixer.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/platform/device.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/settings.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/world.h"
+#include "state/ads/ad_skipper_panel.h"
+#include "toolkit/localisation/localizator.h"
+#include "toolkit/velm_common.h"
 
 namespace merinth {
 namespace {

@@ -1,6 +1,6 @@
 #include "state/upper_floors.h"
 
-//@includes
+
 
 namespace merinth {
 namespace {

@@ -21,6 +21,8 @@ public:
     void Initialize();
     /// A hit that is not from the hero ignores defence and weapon.
     void Hit(float damage, bool isCrit, bool fromPlayer, Player::WeaponTypes attackType);
+    /// Drops what it is doing and stands still for a while.
+    void Stun();
     void Death();
 
     void SetTarget(Ref<Player> hero, bool alsoForOther);
@@ -77,12 +79,11 @@ private:
     void Start() override;
     void Update() override;
 
+    void Act();
     void ShowWound(float amount, bool isCrit, bool isRightWeapon);
-    void Stun();
-    void DropLoot();
-    void CountKill();
+    void LeaveLoot();
+    void AdvanceKillQuest();
 
-    Ref<Player> player;
     float _wanderTimer = 0.2f;
     float _stunTimer = 2;
 };

@@ -48,6 +48,9 @@ protected:
     /// Undoes what an attack under way has set up, when a stun, death or being switched off cuts it short.
     virtual void AbandonAction() {}
 
+    /// The index of one of the actions that are ready, each as likely as the others.
+    static int DrawAction(const std::vector<bool>& isReady);
+
     float DistanceToHero() const;
     void FaceHero();
     /// Walks at the hero, and stops and answers true once within reach.
@@ -58,7 +61,7 @@ protected:
     void BeginBlow(std::string_view trigger);
     bool RollCrit() const;
     void PlayAttackSound();
-    Projectile& Shoot(const Projectile& missile, const Node& muzzle, bool bomb = false, Ref<Node> bombFx = {});
+    void Shoot(const Projectile& missile, const Node& muzzle, bool bomb = false, Ref<Node> bombFx = {});
     MagicAttackPoint& MarkGround(const MagicAttackPoint& mark, const Node& place, float delay, float damage);
 
     Ref<Enemy> enemy;

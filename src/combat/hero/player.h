@@ -120,6 +120,7 @@ private:
     void Update() override;
 
     void BuildModel();
+    void ResumeStoredWeapon();
     void CopyTotals();
     void SpendBoosters();
     void ShowPotions();

@@ -25,6 +25,8 @@ public:
     /// Units a second.
     float moveSpeed = 5;
     Ref<MoveArea> moveArea;
+    /// The view that the stick's directions refer to; the main camera unless set.
+    Ref<Node> mainCamera;
 
 private:
     void OnCreate() override;
@@ -36,7 +38,7 @@ private:
 
     Ref<Player> player;
     Ref<NavAgent> agent;
-    /// This frame's step, and the same on ice.
+    /// The walk and the slide on ice, in units a second.
     Vec3 moveDirection{0}, slipDirection{0};
     float slipModificator = 0;
 };

@@ -1,6 +1,8 @@
 #include "level/events/game_level_event.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "level/interface/ui.h"
+#include "level/run/level.h"
 
 namespace merinth {
 

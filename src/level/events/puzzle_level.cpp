@@ -1,6 +1,10 @@
 #include "level/events/puzzle_level.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "level/interface/ui.h"
+#include "state/catalogue/level_bd.h"
+#include "state/player/provider.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 

@@ -1,6 +1,8 @@
 #include "level/hazards/hazard_damage.h"
 
-//@includes
+#include "combat/enemies/enemy.h"
+#include "combat/sides.h"
+#include "state/upper_floors.h"
 
 namespace merinth {
 

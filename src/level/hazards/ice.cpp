@@ -1,6 +1,7 @@
 #include "level/hazards/ice.h"
 
-//@includes
+#include "combat/hero/player_controller.h"
+#include "engine/scene/declare.h"
 
 namespace merinth {
 

@@ -1,6 +1,11 @@
 #include "level/hazards/shoot_turret.h"
 
-//@includes
+#include "combat/hero/player.h"
+#include "combat/sides.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/declare.h"
+#include "level/hazards/hazard_damage.h"
 
 namespace merinth {
 

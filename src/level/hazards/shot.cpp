@@ -1,6 +1,7 @@
 #include "level/hazards/shot.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "level/quests/game_scene.h"
 
 namespace merinth {
 

@@ -1,6 +1,9 @@
 #include "level/hazards/totem_reverse.h"
 
-//@includes
+#include "combat/debuffs/runtime_buff.h"
+#include "combat/hero/player.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/xml_attributes.h"
 
 namespace merinth {
 namespace {

@@ -1,6 +1,11 @@
 #include "level/hazards/trap1.h"
 
-//@includes
+#include "combat/enemies/enemy.h"
+#include "combat/hero/player.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/declare.h"
+#include "level/hazards/hazard_damage.h"
+#include "state/upper_floors.h"
 
 namespace merinth {
 

@@ -1,6 +1,12 @@
 #include "level/interface/game_camera.h"
 
-//@includes
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/settings.h"
+#include "engine/render/camera_shake.h"
+#include "engine/scene/declare.h"
+#include "level/quests/game_scene.h"
+#include "level/run/level.h"
 
 namespace merinth {
 namespace {
@@ -9,6 +15,8 @@ namespace {
 constexpr float kDesignAspect = 0.562f;
 constexpr float kFollowRate = 7;
 constexpr float kExtraDepth = 1.5f;
+
+float ScreenAspect() { return Screen::Size().x / Screen::Size().y; }
 
 /// A screen wider than the place turns the range over; the rig then stays in its middle.
 float Within(float value, float least, float greatest) {
@@ -26,19 +34,20 @@ COMPONENT(GameCamera, Component) {
 void GameCamera::Start() {
     if (Settings::GetInt("settings_screen_aspect_ratio") == 1) clamp = false;
     UpdateClamp();
+    SetPositionToTarget();
 }
 
 void GameCamera::UpdateClamp() {
     const GameScene& scene = *Level::Instance()->currentScene;
-    const float widening = (kDesignAspect - Screen::Aspect()) * 10;
+    const float widening = (kDesignAspect - ScreenAspect()) * 10;
     horizontalClamp = scene.horizontalClamp + Vec2{-widening, widening};
     verticalClamp = scene.verticalClamp + GameScene::kSpacing * scene.Index();
-    clampedForAspect = Screen::Aspect();
+    clampedForAspect = ScreenAspect();
 }
 
 void GameCamera::LateUpdate() {
-    if (Input::KeyDown(Key::F1)) ShakeCamera();
-    if (clampedForAspect != Screen::Aspect()) UpdateClamp();
+    if (Input::Pressed(Key::F1)) ShakeCamera();
+    if (clampedForAspect != ScreenAspect()) UpdateClamp();
     GetNode().SetPosition(Limited(Lerp(Position(), currentTarget->Position(), Time::Delta() * kFollowRate)));
 }
 
@@ -48,8 +57,8 @@ Vec3 GameCamera::Limited(Vec3 position) const {
             Within(position.z, verticalClamp.x, verticalClamp.y + kExtraDepth)};
 }
 
-void GameCamera::ShakeCamera() { GetNode().GetInChildren<CameraShake>()->Shake(2.5f, 2.5f, 0.3f, 0.6f); }
+void GameCamera::ShakeCamera() { CameraShake::ShakeOnce(2.5f, 2.5f, 0.3f, 0.6f); }
 
-void GameCamera::SetPositionToTarget() { GetNode().SetPosition(currentTarget->Position()); }
+void GameCamera::SetPositionToTarget() { GetNode().SetPosition(Limited(currentTarget->Position())); }
 
 }  // namespace merinth

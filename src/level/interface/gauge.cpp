@@ -1,6 +1,7 @@
 #include "level/interface/gauge.h"
 
-//@includes
+#include "engine/ui/slider.h"
+#include "engine/ui/widget.h"
 
 namespace merinth {
 

@@ -1,6 +1,8 @@
 #include "level/interface/move_area.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 
 namespace merinth {
 
@@ -11,14 +13,14 @@ COMPONENT(MoveArea, Component) {
 
 void MoveArea::OnPointerDown(const PointerEvent& pointer) {
     _work = true;
-    joystick->localPosition = {Require<RectTransform>().ScreenToLocal(pointer.position), 0};
+    joystick->localPosition = {ScreenToLocal(GetNode(), pointer.position), 0};
     handle->localPosition = {};
     canvasGroup->alpha = 0.55f;
 }
 
 void MoveArea::OnDrag(const PointerEvent& pointer) {
     if (!_work) return;
-    const Vec2 offset = Require<RectTransform>().ScreenToLocal(pointer.position) - Vec2(joystick->localPosition);
+    const Vec2 offset = ScreenToLocal(GetNode(), pointer.position) - Vec2(joystick->localPosition);
     handle->localPosition = {glm::clamp(offset, -kReach, kReach), 0};
     directionMarker->localRotation = Euler(0, 0, Degrees(std::atan2(-offset.x, offset.y)));
 }

@@ -23,6 +23,7 @@ public:
 
 private:
     void OnPointerDown(const PointerEvent& pointer) override;
+    bool WantsDrag(const PointerEvent&) const override { return true; }
     void OnDrag(const PointerEvent& pointer) override;
     void OnPointerUp(const PointerEvent&) override { ClearInput(); }
     void OnDisable() override { ClearInput(); }

@@ -1,6 +1,9 @@
 #include "level/interface/skill_offer.h"
 
-//@includes
+#include "combat/hero/player.h"
+#include "combat/skills/passive_skill.h"
+#include "engine/core/random.h"
+#include "state/catalogue/bd.h"
 
 namespace merinth {
 

@@ -1,4 +1,11 @@
-//@includes
+#include "engine/core/text.h"
+#include "engine/scene/declare.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
+#include "level/run/level.h"
+#include "state/catalogue/level_type.h"
+#include "state/player/provider.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 

@@ -1,6 +1,25 @@
 #include "level/interface/ui.h"
 
-//@includes
+#include "combat/hero/player.h"
+#include "combat/skills/passive_skill.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/text.h"
+#include "engine/platform/input.h"
+#include "engine/scene/declare.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "level/interface/game_camera.h"
+#include "level/interface/gauge.h"
+#include "level/interface/skill_offer.h"
+#include "level/quests/game_scene.h"
+#include "level/run/level.h"
+#include "state/ads/ad_skipper_panel.h"
+#include "state/common.h"
+#include "state/heroes/character_data.h"
+#include "state/items/game_item.h"
+#include "toolkit/ads/ads_manager.h"
+#include "toolkit/widgets/slider_with_visual_changes.h"
 
 namespace merinth {
 namespace {
@@ -43,7 +62,7 @@ void Answer(Node& button, Ref<Node> object, std::string_view event) {
     if (!object) return;
     button.Hide();
     object->Send(event);
-    Common::Instance()->PlaySound(Common::Instance()->clickSound1);
+    Common::PlaySound(Common::Instance()->clickSound1);
 }
 
 }  // namespace
@@ -75,7 +94,7 @@ void UI::Start() {
 }
 
 void UI::Update() {
-    if (Input::KeyDown(Key::Escape) && !Level::Instance()->_levelPaused) ShowPauseWindow();
+    if (Input::Pressed(Key::Escape) && !Level::Instance()->_levelPaused) ShowPauseWindow();
 }
 
 void UI::UpdatePlayerStatus() {
@@ -237,7 +256,7 @@ void UI::ButtonUseHealthPotion() {
     hero.SetActive("[OTHER]/HealingFX", true);
     SetText(*buttonUseHealthPotion, "_count", hero.hpPotions);
     buttonUseHealthPotion->SetActive(hero.hpPotions > 0);
-    Common::Instance()->PlaySound(buttonUseHealthPotion->Require<AudioSource>().clip);
+    Common::PlaySound(buttonUseHealthPotion->Require<AudioSource>().clip);
 }
 
 void UI::ButtonSwitchWeapon() { Player::Instance()->SwitchActiveWeapon(); }

@@ -5,7 +5,7 @@
 namespace merinth {
 
 class CanvasGroup;
-class FPSCounter;
+class FpsCounter;
 class LevelCompleteWindow;
 class MoveArea;
 class PassiveSkill;
@@ -75,7 +75,7 @@ public:
     Ref<Node> bonusMinuteButton;
     Ref<Node> startLevelTransition, sceneSwitcherTransition;
     Ref<Node> loadingPanel;
-    Ref<FPSCounter> fpsCounter;
+    Ref<FpsCounter> fpsCounter;
     Ref<Node> pauseWindowSkillFab, debuffUiElementFab;
 
     /// What the skill windows offer: three skills, or as many as qualify.

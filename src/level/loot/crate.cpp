@@ -1,6 +1,15 @@
 #include "level/loot/crate.h"
 
-//@includes
+#include "engine/animation/animation.h"
+#include "engine/core/random.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/declare.h"
+#include "level/loot/drops.h"
+#include "state/catalogue/level_bd.h"
+#include "state/goals/achievements.h"
+#include "state/goals/global_main_quests.h"
+#include "state/player/provider.h"
 
 namespace merinth {
 
@@ -29,7 +38,7 @@ void Crate::BreakThisCrate() {
     shards->Show();
     fx->Show();
 
-    GlobalMainQuests::Instance()->AddQuestProgress_BreakCrates();
+    GlobalMainQuests::AddQuestProgress_BreakCrates();
     Achievements::Instance()->AddDailyProgress("crates", 1);
     Achievements::Instance()->AddAchievementProgress("crates", 1);
 

@@ -1,6 +1,17 @@
 #include "level/loot/drops.h"
 
-//@includes
+#include "engine/core/random.h"
+#include "engine/scene/declare.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "level/quests/game_scene.h"
+#include "level/run/level.h"
+#include "state/catalogue/level_bd.h"
+#include "state/catalogue/loot.h"
+#include "state/common.h"
+#include "state/items/game_item.h"
+#include "state/player/provider.h"
 
 namespace merinth {
 namespace {

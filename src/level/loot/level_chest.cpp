@@ -1,6 +1,17 @@
 #include "level/loot/level_chest.h"
 
-//@includes
+#include "combat/enemies/behaviours/mimic_enemy_ai.h"
+#include "combat/enemies/enemy.h"
+#include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/scene/declare.h"
+#include "level/loot/drops.h"
+#include "level/run/level.h"
+#include "state/items/game_item.h"
+#include "state/items/item_reward.h"
+#include "state/upper_floors.h"
 
 namespace merinth {
 
@@ -45,7 +56,7 @@ void LevelChest::GiveReward() {
     GameItem& found = ResolvePack(*item.item);
     Level::Instance()->Collect(found, item.rewardCount, item.rewardGrade);
     if (found.ident == "diamond")
-        for (const char* effect : {"FX_Open", "FX_Open/2"}) At(effect).Require<ParticleSystem>().startColor = {0.5f, 1, 1, 0.3f};
+        for (const char* effect : {"FX_Open", "FX_Open/2"}) At(effect).Require<ParticleSystem>().color = {0.5f, 1, 1, 0.3f};
     SetActive("FX_Open", true);
 
     ShowDrop(found, At("_loot_spawn_point_").Position() - kUp * (found.ident == "gold" ? 2.f : 0.f));

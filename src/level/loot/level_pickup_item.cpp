@@ -1,6 +1,12 @@
 #include "level/loot/level_pickup_item.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "level/loot/drops.h"
+#include "level/quests/game_scene.h"
+#include "level/run/level.h"
+#include "state/items/game_item.h"
+#include "state/items/item_reward.h"
+#include "state/upper_floors.h"
 
 namespace merinth {
 

@@ -1,6 +1,10 @@
 #include "level/loot/loot_spot.h"
 
-//@includes
+#include "engine/animation/animation.h"
+#include "engine/scene/declare.h"
+#include "level/interface/ui.h"
+#include "state/catalogue/level_bd.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 
@@ -9,11 +13,7 @@ COMPONENT(LootSpot, HeroZone) {
     OPERATIONS(Interact, SetUsed);
 }
 
-LevelStaticLoot* LootSpot::Record() const {
-    auto& records = Provider::Instance()->targetLevel->levelStaticLoots;
-    const auto found = std::ranges::find(records, ident, &LevelStaticLoot::ident);
-    return found == records.end() ? nullptr : &*found;
-}
+LevelStaticLoot* LootSpot::Record() const { return Provider::Instance()->targetLevel->FindStaticLoot(ident); }
 
 void LootSpot::FollowRecord() {
     const LevelStaticLoot* record = Record();

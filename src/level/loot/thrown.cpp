@@ -1,4 +1,10 @@
-//@includes
+#include "combat/hero/player.h"
+#include "engine/audio/sound.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/declare.h"
+#include "state/common.h"
 
 namespace merinth {
 
@@ -41,7 +47,7 @@ private:
             GetNode().SetPosition(Lerp(startPosition, chest, progress));
             if (Distance(Position(), chest) <= 0.1f) break;
         }
-        Common::Instance()->PlaySoundWithRandomPitch(collectSound, 0.5f);
+        Common::PlaySoundWithRandomPitch(collectSound, 0.5f);
         GetNode().Destroy();
     }
 };

@@ -1,6 +1,10 @@
 #include "level/puzzles/door.h"
 
-//@includes
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/xml_attributes.h"
+#include "state/upper_floors.h"
 
 namespace merinth {
 

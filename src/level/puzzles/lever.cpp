@@ -1,6 +1,11 @@
 #include "level/puzzles/lever.h"
 
-//@includes
+#include "engine/audio/audio_source.h"
+#include "engine/scene/declare.h"
+#include "level/hazards/shoot_turret.h"
+#include "level/interface/ui.h"
+#include "state/upper_floors.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 

@@ -1,6 +1,15 @@
 #include "level/puzzles/press_button.h"
 
-//@includes
+#include "combat/hero/player.h"
+#include "engine/audio/sound.h"
+#include "engine/physics/collider.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/xml_attributes.h"
+#include "level/interface/ui.h"
+#include "level/puzzles/puzzle_pickup_item.h"
+#include "state/items/game_item.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 

@@ -1,6 +1,8 @@
 #include "level/puzzles/puzzle_interact_object.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "level/run/level.h"
+#include "state/upper_floors.h"
 
 namespace merinth {
 

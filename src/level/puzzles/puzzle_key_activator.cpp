@@ -1,6 +1,14 @@
 #include "level/puzzles/puzzle_key_activator.h"
 
-//@includes
+#include "combat/hero/player.h"
+#include "engine/render/effects/ground_marker.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/declare.h"
+#include "level/interface/ui.h"
+#include "level/puzzles/puzzle_pickup_item.h"
+#include "state/items/game_item.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 

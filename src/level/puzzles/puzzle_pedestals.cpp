@@ -1,6 +1,8 @@
 #include "level/puzzles/puzzle_pedestals.h"
 
-//@includes
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/declare.h"
 
 namespace merinth {
 

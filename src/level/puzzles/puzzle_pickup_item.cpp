@@ -1,6 +1,15 @@
 #include "level/puzzles/puzzle_pickup_item.h"
 
-//@includes
+#include "combat/hero/player.h"
+#include "engine/scene/declare.h"
+#include "engine/ui/widget.h"
+#include "level/interface/ui.h"
+#include "level/puzzles/press_button.h"
+#include "level/quests/game_scene.h"
+#include "level/quests/scene_quest.h"
+#include "level/run/level.h"
+#include "state/items/game_item.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 

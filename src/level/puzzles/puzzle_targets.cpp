@@ -1,6 +1,10 @@
 #include "level/puzzles/puzzle_targets.h"
 
-//@includes
+#include "engine/core/text.h"
+#include "level/hazards/shoot_turret.h"
+#include "level/hazards/sword_turret.h"
+#include "level/puzzles/door.h"
+#include "level/puzzles/puzzle_pedestals.h"
 
 namespace merinth {
 namespace {

@@ -1,6 +1,11 @@
 #include "level/quests/flag_for_capture.h"
 
-//@includes
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/declare.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "level/quests/game_scene.h"
+#include "level/run/level.h"
 
 namespace merinth {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/material.h"
 #include "level/run/hero_zone.h"
 
 namespace merinth {
@@ -18,7 +17,7 @@ public:
     Ref<Slider> slider;
     Ref<Text> percentText;
     Ref<MeshRenderer> indicatorRenderer;
-    Material completeMaterial;
+    Asset<"material"> completeMaterial;
     bool _process = false;
     float _currTime = 0;
 

@@ -1,6 +1,13 @@
 #include "level/quests/game_scene.h"
 
-//@includes
+#include "combat/enemies/enemy_spawn_point.h"
+#include "engine/core/random.h"
+#include "engine/render/light.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/world.h"
+#include "level/interface/ui.h"
+#include "level/run/level.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 namespace {
@@ -33,7 +40,7 @@ void GameScene::ApplyLighting() const {
     Light& sun = lighting.At("GlobalLight").Require<Light>();
     sun.color = lightColor;
     sun.intensity = globalLightIntense;
-    lighting.Require<Atmosphere>().ambient = ambientColor;
+    Atmosphere::Current().ambient = ambientColor;
 }
 
 int GameScene::GetActiveQuestIndex() const {

@@ -1,6 +1,13 @@
 #include "level/quests/scene_quest.h"
 
-//@includes
+#include "combat/enemies/enemy.h"
+#include "engine/core/text.h"
+#include "engine/scene/declare.h"
+#include "level/puzzles/puzzle_pickup_item.h"
+#include "level/quests/flag_for_capture.h"
+#include "level/quests/game_scene.h"
+#include "level/run/level.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 namespace {

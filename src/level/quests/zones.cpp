@@ -1,6 +1,9 @@
 #include "level/quests/zones.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "level/quests/game_scene.h"
+#include "level/run/level.h"
+#include "state/upper_floors.h"
 
 namespace merinth {
 

@@ -1,6 +1,9 @@
 #include "level/result/level_aftermath.h"
 
-//@includes
+#include "engine/platform/settings.h"
+#include "state/player/provider.h"
+#include "toolkit/ads/ads_manager.h"
+#include "toolkit/analytics/collect_analytics.h"
 
 namespace merinth {
 namespace {
@@ -42,7 +45,7 @@ void ShowLevelEndInterstitial(const std::string& sceneName) {
     if (levelsSince < provider.interstitialCounter) return Settings::SetInt(kLevelsSinceInterstitial, levelsSince + 1);
     provider.AddWatchedAds();
     Settings::SetInt(kLevelsSinceInterstitial, 1);
-    AdsManager::Instance()->ShowInterstitial();
+    AdsManager::Instance()->ShowInterstitial(false);
 }
 
 void PostponeInterstitial() {

@@ -1,6 +1,33 @@
 #include "level/result/level_complete_window.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "engine/scene/world.h"
+#include "engine/ui/slider.h"
+#include "level/events/game_level_event.h"
+#include "level/events/puzzle_level.h"
+#include "level/interface/gauge.h"
+#include "level/interface/move_area.h"
+#include "level/interface/ui.h"
+#include "level/quests/game_scene.h"
+#include "level/result/level_aftermath.h"
+#include "level/result/reward_fab_item.h"
+#include "level/run/level.h"
+#include "state/ads/reward_offer.h"
+#include "state/catalogue/bd.h"
+#include "state/catalogue/level_bd.h"
+#include "state/catalogue/level_type.h"
+#include "state/common.h"
+#include "state/goals/global_main_quests.h"
+#include "state/items/bag.h"
+#include "state/items/game_item.h"
+#include "state/items/item_reward.h"
+#include "state/items/items_bd.h"
+#include "state/player/provider.h"
+#include "state/save/save_game_module.h"
+#include "toolkit/ads/ads_manager.h"
+#include "toolkit/analytics/collect_analytics.h"
+#include "toolkit/analytics/level_finish_event.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 namespace {
@@ -75,7 +102,7 @@ void LevelCompleteWindow::UpdateWindow() {
     }
     SetActive(isWin ? "WIN" : "LOSE", true);
     Pay(payout);
-    ForgetUnfinishedLevel();
+    LevelFinishEvent::SetLevelRunning(false);
 }
 
 void LevelCompleteWindow::WinEvent() {
@@ -96,7 +123,7 @@ LevelCompleteWindow::Payout LevelCompleteWindow::WinCampaign() {
     Provider& provider = *Provider::Instance();
     SetText(*campaignPanel, "Header/_difficult",
                      VELMLocalizator::GetText(kDifficultyText) + ": " +
-                         Common::Instance()->GetDifficultName(provider.levelDifficult));
+                         Common::GetDifficultName(provider.levelDifficult));
     SetText(*campaignPanel, "Header/_level",
                      CampaignLevelTitle(level.GetLevelName(), static_cast<bool>(level.Get<PuzzleLevel>())));
 
@@ -111,7 +138,7 @@ LevelCompleteWindow::Payout LevelCompleteWindow::WinCampaign() {
 
     MarkComplete(*provider.targetLevel, provider.levelDifficult);
     if (const auto rules = level.Get<GameLevelEvent>()) rules->CompleteEvent();
-    GlobalMainQuests::Instance()->AddQuestProgress_CompleteGameLevel(provider.targetLevel->GetNode().name,
+    GlobalMainQuests::AddQuestProgress_CompleteGameLevel(provider.targetLevel->GetNode().name,
                                                                      provider.levelDifficult);
     campaignPanel->Show();
     return payout;
@@ -192,7 +219,7 @@ void LevelCompleteWindow::OfferBonus() {
 
 void LevelCompleteWindow::ButtonBonusReward(bool superReward) {
     for (const Ref<Node>& panel : {campaignPanel, eventPanel}) panel->At(BonusButton(superReward)).Hide();
-    OfferRewardForAd(WhileAlive([this, superReward] { AddConsumablesBonusCount(superReward ? 2 : 1); }));
+    OfferRewardForAd(*this, [this, superReward] { AddConsumablesBonusCount(superReward ? 2 : 1); });
 }
 
 void LevelCompleteWindow::AddConsumablesBonusCount(int bonusCount) {

@@ -1,6 +1,11 @@
 #include "level/result/reward_fab_item.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "state/common.h"
+#include "state/items/game_item.h"
 
 namespace merinth {
 namespace {

@@ -1,6 +1,6 @@
 #include "level/run/hero_zone.h"
 
-//@includes
+#include "engine/scene/declare.h"
 
 namespace merinth {
 

@@ -1,6 +1,23 @@
 #include "level/run/level.h"
 
-//@includes
+#include "combat/countdown.h"
+#include "combat/hero/player.h"
+#include "engine/platform/input.h"
+#include "engine/render/graphics.h"
+#include "engine/render/ground/terrain.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/world.h"
+#include "engine/ui/slider.h"
+#include "level/interface/gauge.h"
+#include "level/interface/ui.h"
+#include "level/quests/game_scene.h"
+#include "level/quests/scene_quest.h"
+#include "level/result/level_complete_window.h"
+#include "level/run/level_analytics.h"
+#include "state/common.h"
+#include "state/items/game_item.h"
+#include "toolkit/ads/ads_manager.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 namespace {
@@ -10,13 +27,11 @@ constexpr float kBonusMinute = 60;
 
 void GrowHero(Player& hero) {
     hero.RestoreHealth(hero.GetMaxHP() * 0.25f);
-    hero.bonusSwordPower += hero.swordPower * 0.03f;
-    hero.bonusBowPower += hero.bowPower * 0.03f;
+    hero.AddWeaponPowerPercent(3);
     hero.bonusCritChance += 1;
     if (!hero.HasPassiveSkill("charPersonalGrowth")) return;
     hero.bonusEvasion += 1;
-    hero.bonusSwordSpeed += hero.swordAttackSpeed * 0.02f;
-    hero.bonusBowSpeed += hero.bowAttackSpeed * 0.02f;
+    hero.AddWeaponSpeedPercent(2);
 }
 
 }  // namespace
@@ -31,6 +46,10 @@ COMPONENT(Level, Component) {
     OPERATIONS(AddPlayerExp, LevelUP, GameLevelComplete, AddLevelBonusMinute);
 }
 
+void Level::OnCreate() {
+    if (!currentScene) currentScene = scenesContainer->Child(0).Get<GameScene>();
+}
+
 void Level::Start() {
     _levelTime = timeOfLevel;
     for (int index = 1; index < scenesContainer->ChildCount(); ++index) {
@@ -38,6 +57,7 @@ void Level::Start() {
         if (const Ref<Node> terrain = TerrainOf(index)) terrain->Hide();
     }
     currentScene->ApplyLighting();
+    Player::Instance()->Teleport(currentScene->At("[SPECIAL]/_START_POSITION_"));
     if (canTerrainShaderChangeForOptimization) After(0.2f, [this] { ChooseTerrainShaders(); });
     After(0.3f, [this] { ReportLevelStart(*this); });
     Run(KeepUnfinishedRecord());
@@ -47,7 +67,7 @@ Ref<Node> Level::TerrainOf(int sceneIndex) const { return specialContainer->Find
 
 void Level::ChooseTerrainShaders() {
     for (const auto& terrain : specialContainer->GetAllInChildren<Terrain>())
-        terrain->shader = Graphics::Quality() == 0 ? Common::Instance()->lowTerrainShader : Common::Instance()->highTerrainShader;
+        terrain->detailed = SystemOf<Graphics>().quality != Quality::Low;
 }
 
 Routine Level::KeepUnfinishedRecord() {
@@ -58,7 +78,7 @@ Routine Level::KeepUnfinishedRecord() {
 }
 
 void Level::Update() {
-    if (Input::KeyDown(Key::F4)) Log::Info("Level Progress: {}%", GetLevelProgressCount());
+    if (Input::Pressed(Key::F4)) Log::Info("Level Progress: {}%", GetLevelProgressCount());
     if (_levelPaused) return;
     if (timeOfLevel > 0)
         CountDown();

@@ -39,6 +39,7 @@ public:
     /// Empty when that sub-scene has none.
     Ref<Node> TerrainOf(int sceneIndex) const;
 
+    /// The first, unless the scene names another.
     Ref<GameScene> currentScene;
     int characterLevel = 1;
     int exp = 0;
@@ -68,6 +69,7 @@ public:
     bool bonusMinuteShowed = false;
 
 private:
+    void OnCreate() override;
     void Start() override;
     void Update() override;
 

@@ -1,26 +1,36 @@
 #include "level/run/level_analytics.h"
 
-//@includes
+#include "engine/core/text.h"
+#include "engine/platform/settings.h"
+#include "level/interface/ui.h"
+#include "level/run/level.h"
+#include "state/catalogue/level_bd.h"
+#include "state/catalogue/level_type.h"
+#include "state/player/provider.h"
+#include "toolkit/analytics/collect_analytics.h"
+#include "toolkit/analytics/level_finish_event.h"
+#include "toolkit/behaviours/fps_counter.h"
 
 namespace merinth {
 namespace {
 
-constexpr const char* kNowPlaying = "LEVEL_NOW_PLAY";
 constexpr const char* kTotalPlayed = "Total_Level_Played";
 constexpr const char* kTotalProgress = "Total_Level_Progress";
+constexpr auto kEveryTime = CollectAnalytics::CollectType::Infinity;
 
 /// Also the key of the setting that holds the level's number in the order of first starts.
 std::string LevelKey() { return ToLower(SceneName()); }
 
-AnalyticsParameters RunParameters() {
+LevelFinishEvent DescribeRun(const Level& level, const std::string& result) {
     const Provider& provider = *Provider::Instance();
-    return {{"level_number", Settings::GetInt(LevelKey())},
-            {"level_name", LevelKey()},
-            {"level_count", Settings::GetInt(kTotalPlayed)},
-            {"level_diff", ToLower(ToText(provider.levelDifficult))},
-            {"level_loop", 0},
-            {"level_random", 0},
-            {"level_type", ToLower(ToText(provider.targetLevel->levelType))}};
+    return {.level_number = Settings::GetInt(LevelKey()),
+            .level_name = LevelKey(),
+            .level_count = Settings::GetInt(kTotalPlayed),
+            .level_diff = ToLower(ToText(provider.levelDifficult)),
+            .level_type = ToLower(ToText(provider.targetLevel->levelType)),
+            .result = result,
+            .time = CutToInt(level._levelTotalTime),
+            .progress = level.GetLevelProgressCount()};
 }
 
 void ReportFirstStart(const Level& level, const std::string& key) {
@@ -29,11 +39,10 @@ void ReportFirstStart(const Level& level, const std::string& key) {
     Settings::SetInt(kTotalProgress, SaturatingAdd(number, 1));
 
     CollectAnalytics& analytics = *CollectAnalytics::Instance();
-    analytics.LogEvent("level_start_first", {{"level_name", key}});
-    if (key == "level5" || key == "level10" || key == "level15" || key == "level20")
-        analytics.LogEvent("level_start_" + key);
+    analytics.LogEvent("level_start_first", "level_name", key, false, kEveryTime);
+    if (key == "level5" || key == "level10" || key == "level15" || key == "level20") analytics.LogEvent("level_start_" + key);
     if (level.levelType == LevelType::Campaign && !Contains(key, "puzzle"))
-        analytics.LogUserCustomAttribute("Max Game Level", key);
+        analytics.LogUserCustomAttribute("Max Game Level", key, CollectAnalytics::AttributeType::String);
 }
 
 }  // namespace
@@ -42,39 +51,21 @@ void ReportLevelStart(const Level& level) {
     const std::string key = LevelKey();
     if (Settings::GetInt(key) == 0) ReportFirstStart(level, key);
     Settings::SetInt(kTotalPlayed, SaturatingAdd(Settings::GetInt(kTotalPlayed), 1));
-    const AnalyticsParameters parameters = RunParameters();
+    const CollectAnalytics::Parameters parameters = DescribeRun(level, "").StartParameters();
 
     // Every start of an event counts as a first one.
     if (Provider::Instance()->targetLevel->levelType == LevelType::Event) Settings::SetInt(key, 0);
-    if (!level.LevelEnd) Settings::SetInt(kNowPlaying, 1);
-    CollectAnalytics::Instance()->LogUserCounterAttribute("Levels played", 1);
-    CollectAnalytics::Instance()->LogEventNow("level_start", parameters);
+    LevelFinishEvent::SetLevelRunning(!level.LevelEnd);
+    CollectAnalytics::Instance()->LogUserCustomAttribute("Levels played", 1, CollectAnalytics::AttributeType::CounterInt);
+    CollectAnalytics::Instance()->LogEvent("level_start", parameters, true, kEveryTime);
 }
 
-void StoreUnfinishedLevel(const Level& level) {
-    const Provider& provider = *Provider::Instance();
-    LevelFinishEvent record;
-    record.level_name = LevelKey();
-    record.level_number = Settings::GetInt(LevelKey());
-    record.level_count = Settings::GetInt(kTotalPlayed);
-    record.level_diff = ToLower(ToText(provider.levelDifficult));
-    record.level_type = ToLower(ToText(provider.targetLevel->levelType));
-    record.result = "game_closed";
-    record.time = CutToInt(level._levelTotalTime);
-    record.progress = level.GetLevelProgressCount();
-    Settings::SetString("Finish_Leave_Event", record.ToJson());
-}
+void StoreUnfinishedLevel(const Level& level) { DescribeRun(level, "game_closed").Store(); }
 
 void ReportLevelFinish(const Level& level, const std::string& result) {
-    AnalyticsParameters parameters = RunParameters();
-    parameters.insert(parameters.end(), {{"result", result},
-                                         {"time", CutToInt(level._levelTotalTime)},
-                                         {"progress", level.GetLevelProgressCount()},
-                                         {"continue", 0},
-                                         {"game_fps", UI::Instance()->fpsCounter->GetLastSamples()}});
-    CollectAnalytics::Instance()->LogEventNow("level_finish", parameters);
+    CollectAnalytics::Parameters parameters = DescribeRun(level, result).FinishParameters();
+    parameters.emplace_back("game_fps", UI::Instance()->fpsCounter->GetLastFpsCount());
+    CollectAnalytics::Instance()->LogEvent("level_finish", parameters, true, kEveryTime);
 }
-
-void ForgetUnfinishedLevel() { Settings::SetInt(kNowPlaying, 0); }
 
 }  // namespace merinth

@@ -11,7 +11,5 @@ void ReportLevelStart(const Level& level);
 /// Stores what the next start of the game reports if this run never ends.
 void StoreUnfinishedLevel(const Level& level);
 void ReportLevelFinish(const Level& level, const std::string& result);
-/// The run has ended: the next start of the game has nothing to report.
-void ForgetUnfinishedLevel();
 
 }  // namespace merinth

@@ -1,4 +1,11 @@
-//@includes
+#include "engine/scene/declare.h"
+#include "engine/ui/canvas_group.h"
+#include "level/interface/move_area.h"
+#include "level/interface/ui.h"
+#include "level/quests/game_scene.h"
+#include "level/run/level.h"
+#include "level/scripts/level_script.h"
+#include "toolkit/analytics/collect_analytics.h"
 
 namespace merinth {
 
@@ -43,8 +50,8 @@ private:
         TutorialPanel->At("BLACK").Require<Animation>().Play();
 
         co_await Wait(0.2f);
-        CollectAnalytics::Instance()->LogUserCustomAttribute("Curr Hero", "Arthur (Lv. 1)");
-        CollectAnalytics::Instance()->LogUserCustomAttribute("Global Quests Complete", 0);
+        CollectAnalytics::Instance()->LogUserCustomAttribute("Curr Hero", std::string("Arthur (Lv. 1)"), CollectAnalytics::AttributeType::String);
+        CollectAnalytics::Instance()->LogUserCustomAttribute("Global Quests Complete", 0, CollectAnalytics::AttributeType::Number);
     }
 };
 

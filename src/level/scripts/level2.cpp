@@ -1,4 +1,7 @@
-//@includes
+#include "engine/scene/declare.h"
+#include "level/interface/move_area.h"
+#include "level/interface/ui.h"
+#include "level/scripts/level_script.h"
 
 namespace merinth {
 

@@ -1,4 +1,12 @@
-//@includes
+#include "combat/enemies/behaviours/boss2_ai.h"
+#include "combat/enemies/enemy.h"
+#include "combat/hero/player.h"
+#include "engine/scene/declare.h"
+#include "level/hazards/hazard_damage.h"
+#include "level/run/hero_zone.h"
+#include "level/run/level.h"
+#include "level/scripts/level_script.h"
+#include "state/player/provider.h"
 
 namespace merinth {
 

@@ -1,6 +1,9 @@
 #include "level/scripts/level_script.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "level/run/level.h"
+#include "state/catalogue/level_bd.h"
+#include "state/player/provider.h"
 
 namespace merinth {
 

@@ -1,4 +1,5 @@
-//@includes
+#include "engine/scene/declare.h"
+#include "level/scripts/level_script.h"
 
 namespace merinth {
 

@@ -1,6 +1,14 @@
 #include "level/shrines/level_roulette_reward.h"
 
-//@includes
+#include "combat/hero/player.h"
+#include "combat/skills/passive_skill.h"
+#include "engine/scene/declare.h"
+#include "level/run/level.h"
+#include "state/items/bag.h"
+#include "state/items/game_item.h"
+#include "state/items/items_bd.h"
+#include "state/player/provider.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 

@@ -1,6 +1,22 @@
 #include "level/shrines/level_roulette_window.h"
 
-//@includes
+#include "combat/hero/player.h"
+#include "combat/skills/passive_skill.h"
+#include "engine/scene/declare.h"
+#include "level/interface/move_area.h"
+#include "level/interface/skill_offer.h"
+#include "level/interface/ui.h"
+#include "level/run/hero_zone.h"
+#include "level/run/level.h"
+#include "level/shrines/wheel_spin.h"
+#include "state/catalogue/bd.h"
+#include "state/common.h"
+#include "state/goals/achievements.h"
+#include "state/items/bag.h"
+#include "state/player/provider.h"
+#include "toolkit/ads/ads_manager.h"
+#include "toolkit/analytics/collect_analytics.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 namespace {
@@ -79,10 +95,13 @@ bool LevelRouletteWindow::CanSpin() const { return At("ButtonSPIN").IsActiveInTr
 
 void LevelRouletteWindow::ButtonSpin() {
     if (!CanSpin()) return;
+    const auto paidSpin = WhileAlive([this] { StartAdsSpin(); });
     if (_isNormal)
         Run(Spin());
+    else if (Bag::HasAdSkipper())
+        Common::Instance()->ShowAdSkipperPanel(paidSpin);
     else
-        OfferRewardForAd(WhileAlive([this] { StartAdsSpin(); }), AdKind::InterstitialFirst);
+        AdsManager::Instance()->ShowInterstitialLikeRewarded(paidSpin);
 }
 
 void LevelRouletteWindow::StartAdsSpin() {

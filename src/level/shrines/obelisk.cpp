@@ -1,6 +1,9 @@
 #include "level/shrines/obelisk.h"
 
-//@includes
+#include "combat/hero/player.h"
+#include "engine/scene/declare.h"
+#include "level/interface/ui.h"
+#include "level/shrines/obelisk_window.h"
 
 namespace merinth {
 

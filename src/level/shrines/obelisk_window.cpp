@@ -1,6 +1,17 @@
 #include "level/shrines/obelisk_window.h"
 
-//@includes
+#include "combat/hero/player.h"
+#include "engine/core/text.h"
+#include "engine/scene/declare.h"
+#include "engine/ui/slider.h"
+#include "level/interface/gauge.h"
+#include "level/interface/move_area.h"
+#include "level/interface/ui.h"
+#include "level/shrines/obelisk.h"
+#include "state/ads/reward_offer.h"
+#include "state/player/provider.h"
+#include "toolkit/analytics/collect_analytics.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 namespace {
@@ -65,12 +76,12 @@ void ObeliskWindow::RECOVER_ASTRALGetAdsBonus() {
 }
 
 void ObeliskWindow::GiveForAd(std::function<void()> bonus, std::string analyticsEvent) {
-    OfferRewardForAd(WhileAlive([this, bonus, analyticsEvent] {
+    OfferRewardForAd(*this, [this, bonus, analyticsEvent] {
         if (!obelisk) return;
         bonus();
         Provider::Instance()->AddWatchedAds();
         CollectAnalytics::Instance()->LogEvent(analyticsEvent);
-    }));
+    });
 }
 
 void ObeliskWindow::GiveAttack(int percent) {

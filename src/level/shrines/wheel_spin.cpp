@@ -1,6 +1,6 @@
 #include "level/shrines/wheel_spin.h"
 
-//@includes
+#include "engine/core/random.h"
 
 namespace merinth {
 

@@ -1,6 +1,11 @@
 #include "state/catalogue/bd.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "state/catalogue/level_bd.h"
+#include "state/events/bd_level_event.h"
+#include "state/heroes/player_character.h"
+#include "state/idents.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 

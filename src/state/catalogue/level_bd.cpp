@@ -1,6 +1,7 @@
 #include "state/catalogue/level_bd.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "state/idents.h"
 
 namespace merinth {
 
@@ -36,6 +37,8 @@ LevelBD::Reward LevelBD::RewardFor(Difficult difficulty) const {
     const int repeatDivisor = isBossLevel ? (isEasy ? 12 : 15) : (isEasy ? 6 : 7);
     return {.gold = first.gold / repeatDivisor};
 }
+
+LevelStaticLoot* LevelBD::FindStaticLoot(std::string_view ident) { return FindByIdent(levelStaticLoots, ident); }
 
 int LevelBD::GetCustomStatisticValue(std::string_view key) const {
     const auto found = std::ranges::find(customStatistics, key, &LevelCustomStatisticField::name);

@@ -31,6 +31,9 @@ public:
     /// What a win pays now: a repeat gives only a share of the gold. Epic and None read the Hard columns.
     Reward RewardFor(Difficult difficulty) const;
 
+    /// Null when the level has no such spot.
+    LevelStaticLoot* FindStaticLoot(std::string_view ident);
+
     /// A name that the level does not list reads as 0 and is not stored.
     int GetCustomStatisticValue(std::string_view key) const;
     void SetCustomStatisticValue(std::string_view key, int value);

@@ -1,6 +1,9 @@
 #include "state/events/bd_level_event.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "state/common.h"
+#include "state/player/provider.h"
+#include "state/village/village_engine.h"
 
 namespace merinth {
 

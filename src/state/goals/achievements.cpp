@@ -1,6 +1,11 @@
 #include "state/goals/achievements.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "state/catalogue/bd.h"
+#include "state/heroes/player_character.h"
+#include "state/idents.h"
+#include "state/player/provider.h"
+#include "state/upper_floors.h"
 
 namespace merinth {
 

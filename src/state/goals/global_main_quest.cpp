@@ -1,6 +1,15 @@
 #include "state/goals/global_main_quest.h"
 
-//@includes
+#include "engine/core/text.h"
+#include "engine/scene/declare.h"
+#include "state/catalogue/bd.h"
+#include "state/common.h"
+#include "state/events/bd_level_event.h"
+#include "state/goals/global_main_quests.h"
+#include "state/player/provider.h"
+#include "state/upper_floors.h"
+#include "state/village/village_engine.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 namespace {

@@ -1,6 +1,8 @@
 #include "state/goals/global_main_quests.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "state/catalogue/level_type.h"
+#include "toolkit/analytics/collect_analytics.h"
 
 namespace merinth {
 namespace {

@@ -1,6 +1,8 @@
 #include "state/heroes/character_data.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "state/catalogue/bd.h"
+#include "state/heroes/player_character.h"
 
 namespace merinth {
 namespace {

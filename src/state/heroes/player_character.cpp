@@ -1,6 +1,8 @@
 #include "state/heroes/player_character.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "state/catalogue/bd.h"
+#include "state/village/village_engine.h"
 
 namespace merinth {
 namespace {

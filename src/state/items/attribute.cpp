@@ -1,6 +1,8 @@
 #include "state/items/attribute.h"
 
-//@includes
+#include "engine/core/text.h"
+#include "engine/scene/declare.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 

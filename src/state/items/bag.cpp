@@ -1,6 +1,11 @@
 #include "state/items/bag.h"
 
-//@includes
+#include "engine/core/text.h"
+#include "engine/scene/declare.h"
+#include "state/goals/global_main_quests.h"
+#include "state/items/equip_item.h"
+#include "state/items/game_item.h"
+#include "state/upper_floors.h"
 
 namespace merinth {
 namespace {

@@ -1,6 +1,12 @@
 #include "state/items/equip_item.h"
 
-//@includes
+#include "engine/core/text.h"
+#include "engine/scene/declare.h"
+#include "state/catalogue/bd.h"
+#include "state/heroes/character_data.h"
+#include "state/items/bag.h"
+#include "state/items/game_item.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 namespace {

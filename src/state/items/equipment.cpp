@@ -1,6 +1,6 @@
 #include "state/items/equipment.h"
 
-//@includes
+#include "engine/scene/declare.h"
 
 namespace merinth {
 

@@ -1,6 +1,10 @@
 #include "state/items/game_item.h"
 
-//@includes
+#include "engine/core/random.h"
+#include "engine/scene/declare.h"
+#include "state/items/bag.h"
+#include "state/items/equipment.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 namespace {

@@ -1,6 +1,10 @@
 #include "state/items/item_reward.h"
 
-//@includes
+#include "engine/core/random.h"
+#include "engine/scene/declare.h"
+#include "state/items/bag.h"
+#include "state/items/game_item.h"
+#include "state/player/provider.h"
 
 namespace merinth {
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/scene/ref.h"
+#include "state/items/game_item.h"
 
 namespace merinth {
-
-class GameItem;
 
 struct ItemReward {
     Ref<GameItem> item;

@@ -1,6 +1,8 @@
 #include "state/items/items_bd.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "engine/scene/world.h"
+#include "state/items/game_item.h"
 
 namespace merinth {
 

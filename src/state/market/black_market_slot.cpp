@@ -1,6 +1,8 @@
 #include "state/market/black_market_slot.h"
 
-//@includes
+#include "engine/core/random.h"
+#include "engine/scene/declare.h"
+#include "state/items/game_item.h"
 
 namespace merinth {
 

@@ -1,6 +1,8 @@
 #include "state/player/catch_up.h"
 
-//@includes
+#include "state/goals/achievements.h"
+#include "state/player/provider.h"
+#include "state/upper_floors.h"
 
 namespace merinth {
 namespace {

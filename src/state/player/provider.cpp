@@ -1,6 +1,16 @@
 #include "state/player/provider.h"
 
-//@includes
+#include "engine/core/text.h"
+#include "engine/platform/device.h"
+#include "engine/platform/http.h"
+#include "engine/scene/declare.h"
+#include "state/catalogue/level_bd.h"
+#include "state/common.h"
+#include "state/goals/global_main_quests.h"
+#include "state/player/catch_up.h"
+#include "state/save/save_game_module.h"
+#include "state/startup/start_scene.h"
+#include "state/upper_floors.h"
 
 namespace merinth {
 namespace {

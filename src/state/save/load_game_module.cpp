@@ -1,6 +1,13 @@
 #include "state/save/load_game_module.h"
 
-//@includes
+#include "engine/core/text.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/scene/declare.h"
+#include "state/common.h"
+#include "state/player/catch_up.h"
+#include "state/player/provider.h"
+#include "state/save/save_format.h"
 
 namespace merinth {
 namespace {

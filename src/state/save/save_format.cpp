@@ -1,6 +1,27 @@
 #include "state/save/save_format.h"
 
-//@includes
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/scene/content.h"
+#include "engine/scene/xml_attributes.h"
+#include "state/catalogue/bd.h"
+#include "state/catalogue/level_bd.h"
+#include "state/common.h"
+#include "state/events/bd_level_event.h"
+#include "state/goals/achievements.h"
+#include "state/goals/global_main_quest.h"
+#include "state/goals/global_main_quests.h"
+#include "state/heroes/character_data.h"
+#include "state/heroes/player_character.h"
+#include "state/idents.h"
+#include "state/items/bag.h"
+#include "state/items/equip_item.h"
+#include "state/items/equipment.h"
+#include "state/items/game_item.h"
+#include "state/items/items_bd.h"
+#include "state/market/black_market_slot.h"
+#include "state/player/provider.h"
+#include "state/village/village_engine.h"
 
 namespace merinth {
 namespace {

@@ -1,6 +1,8 @@
 #include "state/save/save_game_module.h"
 
-//@includes
+#include "engine/platform/files.h"
+#include "engine/scene/declare.h"
+#include "state/save/save_format.h"
 
 namespace merinth {
 

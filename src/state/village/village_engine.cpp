@@ -1,6 +1,7 @@
 #include "state/village/village_engine.h"
 
-//@includes
+#include "engine/scene/declare.h"
+#include "state/idents.h"
 
 namespace merinth {
 

@@ -18,6 +18,7 @@ public:
     VELMLocalizator() { Russian = English = true; }
 
     static std::string GetText(int id) { return Instance()->GetLocalizationText(id); }
+    static std::string GetUpperText(int id) { return Instance()->Upper(GetText(id)); }
     static std::string GetText(std::string_view key) { return Instance()->GetLocalizationText(key); }
 
     /// An unknown id logs an error and gives an empty text.
