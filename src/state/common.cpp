@@ -12,6 +12,7 @@
 #include "state/ads/ad_skipper_panel.h"
 #include "toolkit/localisation/localizator.h"
 #include "toolkit/velm_common.h"
+#include "state/startup/application_common_data.h"
 
 namespace merinth {
 namespace {

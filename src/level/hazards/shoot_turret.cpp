@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/declare.h"
 #include "level/hazards/hazard_damage.h"
+#include "level/hazards/shot.h"
 
 namespace merinth {
 

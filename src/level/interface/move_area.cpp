@@ -3,6 +3,7 @@
 #include "engine/scene/declare.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/scene/component.h"
 
 namespace merinth {
 

@@ -6,6 +6,7 @@
 #include "state/catalogue/level_type.h"
 #include "state/player/provider.h"
 #include "toolkit/localisation/localizator.h"
+#include "engine/scene/world.h"
 
 namespace merinth {
 

@@ -20,6 +20,10 @@
 #include "state/items/game_item.h"
 #include "toolkit/ads/ads_manager.h"
 #include "toolkit/widgets/slider_with_visual_changes.h"
+#include "engine/ui/canvas_group.h"
+#include "toolkit/behaviours/fps_counter.h"
+#include "level/result/level_complete_window.h"
+#include "level/interface/move_area.h"
 
 namespace merinth {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/declare.h"
+#include "level/hazards/shot.h"
 
 namespace merinth {
 

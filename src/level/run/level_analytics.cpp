@@ -10,6 +10,7 @@
 #include "toolkit/analytics/collect_analytics.h"
 #include "toolkit/analytics/level_finish_event.h"
 #include "toolkit/behaviours/fps_counter.h"
+#include "engine/scene/world.h"
 
 namespace merinth {
 namespace {

@@ -6,6 +6,7 @@
 #include "state/heroes/player_character.h"
 #include "state/idents.h"
 #include "toolkit/localisation/localizator.h"
+#include "state/items/items_bd.h"
 
 namespace merinth {
 

@@ -3,6 +3,7 @@
 #include "engine/scene/declare.h"
 #include "state/catalogue/bd.h"
 #include "state/village/village_engine.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 namespace {

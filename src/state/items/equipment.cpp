@@ -1,6 +1,7 @@
 #include "state/items/equipment.h"
 
 #include "engine/scene/declare.h"
+#include "state/items/equip_item.h"
 
 namespace merinth {
 

@@ -11,6 +11,8 @@
 #include "state/save/save_game_module.h"
 #include "state/startup/start_scene.h"
 #include "state/upper_floors.h"
+#include "state/events/bd_level_event.h"
+#include "engine/scene/world.h"
 
 namespace merinth {
 namespace {

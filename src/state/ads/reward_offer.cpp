@@ -1,0 +1,20 @@
+#include "state/ads/reward_offer.h"
+
+#include "state/common.h"
+#include "state/items/bag.h"
+#include "state/player/provider.h"
+#include "toolkit/ads/ads_manager.h"
+
+namespace merinth {
+
+void OfferRewardForAd(Component& owner, std::function<void()> grant, int usesLeft) {
+    if (usesLeft <= 0) return;
+    if (!Provider::Instance()->ShowAds())
+        grant();
+    else if (Bag::HasAdSkipper())
+        Common::Instance()->ShowAdSkipperPanel(owner.WhileAlive(std::move(grant)));
+    else
+        AdsManager::Instance()->ShowRewarded(owner.WhileAlive(std::move(grant)));
+}
+
+}  // namespace merinth

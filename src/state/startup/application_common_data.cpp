@@ -1,0 +1,35 @@
+#include "state/startup/application_common_data.h"
+
+#include "engine/platform/http.h"
+#include "engine/scene/declare.h"
+#include "state/common.h"
+
+namespace merinth {
+
+RECORD(StoreConfig) {
+    FIELDS(storeUrl);
+}
+
+COMPONENT(ApplicationCommonData, Component) {
+    FIELDS(storeSteam, storeVkPlay, storeEpicGames, storeGog, storeGooglePlay, storeAppleAppStore, storeRuStore,
+           storeAppBazar, storeHuaweiAppGallery, storeXiaomiGetApps, storeSamsungGalaxyStore, storeOneStore,
+           privacyPolicyUrl, gameDataUrl);
+}
+
+const StoreConfig& ApplicationCommonData::CurrentStoreConfig() {
+    return Common::Instance()->applicationCommonData->storeGooglePlay;
+}
+
+std::string ApplicationCommonData::GetCurrentStoreURL() {
+    return CurrentStoreConfig().storeUrl;
+}
+
+std::string ApplicationCommonData::GetPrivacyPolicyURL() {
+    return Common::Instance()->applicationCommonData->privacyPolicyUrl;
+}
+
+std::string ApplicationCommonData::GetGameDataURL() {
+    return Http::DataUrl(Common::Instance()->applicationCommonData->gameDataUrl);
+}
+
+}  // namespace merinth

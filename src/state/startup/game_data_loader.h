@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace merinth {
+
+/// Fetches the remote settings and checks that they list this version. The text is records between "~", each
+/// "key:value"; a key counts wherever it stands in its record.
+class GameDataLoader : public Component {
+public:
+    void StartLoadGameData() { Run(LoadPROCESS()); }
+
+    /// What stands between a record's first and second ":"; nothing when it has no ":" or, below, no integer there.
+    static std::optional<std::string> GetStringValueFromParam(std::string_view record);
+    static std::optional<int> GetIntValueFromParam(std::string_view record);
+
+    /// The start goes on only if these ask for the date.
+    Event<> EventAfterSuccessDataLoad;
+    Event<> EventIfErrorDataLoad;
+
+private:
+    void Update() override;
+    Routine LoadPROCESS();
+    void TakeSettings(const std::string& text);
+    void GiveUp();
+
+    bool _loadProcessWork = false;
+    float _timerForLoad = 8;
+};
+
+}  // namespace merinth
