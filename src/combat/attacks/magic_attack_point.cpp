@@ -3,7 +3,7 @@
 #include "combat/hero/player.h"
 #include "engine/scene/declare.h"
 #include "state/common.h"
-#include "toolkit/behaviours/auto_destroy_timer.h"
+#include "toolkit/behaviours/timers.h"
 
 namespace merinth {
 

@@ -14,7 +14,7 @@
 #include "engine/scene/declare.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "level/editor_hooks.h"
+#include "state/upper_floors.h"
 #include "level/loot/drops.h"
 #include "level/quests/game_scene.h"
 #include "level/run/level.h"

@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/declare.h"
-#include "level/editor_hooks.h"
+#include "state/upper_floors.h"
 #include "state/common.h"
 
 namespace merinth {

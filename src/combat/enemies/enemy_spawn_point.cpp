@@ -3,7 +3,7 @@
 #include "combat/countdown.h"
 #include "combat/damage.h"
 #include "engine/scene/declare.h"
-#include "level/editor_hooks.h"
+#include "state/upper_floors.h"
 #include "level/events/farm_level.h"
 #include "level/quests/game_scene.h"
 #include "level/run/level.h"

@@ -22,6 +22,7 @@
 #include "state/common.h"
 #include "state/heroes/character_data.h"
 #include "state/heroes/player_character.h"
+#include "engine/animation/animation.h"
 
 namespace merinth {
 

@@ -10,11 +10,11 @@ COMPONENT(PassiveSkill, Component) {
 }
 
 std::string PassiveSkill::GetName() const {
-    return RuOrEn(ruName, enName);
+    return RussianOrEnglish(ruName, enName);
 }
 
 std::string PassiveSkill::GetDescr() const {
-    return RuOrEn(ruDescr, enDescr);
+    return RussianOrEnglish(ruDescr, enDescr);
 }
 
 }  // namespace merinth

@@ -2,6 +2,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/scene/declare.h"
+#include "engine/core/random.h"
 
 namespace merinth {
 
@@ -26,6 +27,11 @@ void AudioSource::PlayOneShot(const Sound& sound) {
 
 void AudioSource::OnEnable() {
     if (playOnEnable) SystemOf<Mixer>().Play(*this);
+}
+
+void AudioSource::PlayVaried(const std::vector<Sound>& sounds) {
+    pitch = Random::Cosmetic().Range(0.9f, 1.1f);
+    if (!sounds.empty()) PlayOneShot(Random::Cosmetic().Pick(sounds));
 }
 
 }  // namespace merinth

@@ -13,6 +13,8 @@ public:
     void Stop();
     /// With the volume, pitch and bus that the source has just now.
     void PlayOneShot(const Sound& sound);
+    /// One of the sounds, at a pitch that varies a little.
+    void PlayVaried(const std::vector<Sound>& sounds);
 
     Sound clip;
     float volume = 1;

@@ -7,6 +7,7 @@
 #include "engine/scene/declare.h"
 #include "level/hazards/hazard_damage.h"
 #include "level/hazards/shot.h"
+#include "engine/animation/animation.h"
 
 namespace merinth {
 

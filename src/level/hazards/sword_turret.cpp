@@ -6,6 +6,7 @@
 #include "level/hazards/hazard_damage.h"
 #include "toolkit/behaviours/auto_rotate_object.h"
 #include "toolkit/behaviours/enter_exit_trigger.h"
+#include "engine/animation/animation.h"
 
 namespace merinth {
 

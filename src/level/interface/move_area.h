@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 
 namespace merinth {

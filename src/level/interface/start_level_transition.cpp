@@ -7,6 +7,7 @@
 #include "state/player/provider.h"
 #include "toolkit/localisation/localizator.h"
 #include "engine/scene/world.h"
+#include "engine/animation/animation.h"
 
 namespace merinth {
 

@@ -24,6 +24,7 @@
 #include "toolkit/behaviours/fps_counter.h"
 #include "level/result/level_complete_window.h"
 #include "level/interface/move_area.h"
+#include "engine/animation/animation.h"
 
 namespace merinth {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/scene/declare.h"
 #include "engine/scene/xml_attributes.h"
 #include "state/upper_floors.h"
+#include "engine/animation/animation.h"
 
 namespace merinth {
 

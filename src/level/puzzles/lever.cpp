@@ -6,6 +6,7 @@
 #include "level/interface/ui.h"
 #include "state/upper_floors.h"
 #include "toolkit/localisation/localizator.h"
+#include "engine/animation/animation.h"
 
 namespace merinth {
 

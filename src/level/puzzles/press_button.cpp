@@ -10,6 +10,7 @@
 #include "level/puzzles/puzzle_pickup_item.h"
 #include "state/items/game_item.h"
 #include "toolkit/localisation/localizator.h"
+#include "engine/animation/animation.h"
 
 namespace merinth {
 

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "state/common.h"
 #include "state/items/game_item.h"
+#include "engine/animation/animation.h"
 
 namespace merinth {
 namespace {

@@ -6,6 +6,7 @@
 #include "level/run/level.h"
 #include "level/scripts/level_script.h"
 #include "toolkit/analytics/collect_analytics.h"
+#include "engine/animation/animation.h"
 
 namespace merinth {
 

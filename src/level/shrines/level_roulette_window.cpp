@@ -17,6 +17,7 @@
 #include "toolkit/ads/ads_manager.h"
 #include "toolkit/analytics/collect_analytics.h"
 #include "toolkit/localisation/localizator.h"
+#include "engine/animation/animation.h"
 
 namespace merinth {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/scene/declare.h"
 #include "level/interface/ui.h"
 #include "level/shrines/obelisk_window.h"
+#include "engine/animation/animation.h"
 
 namespace merinth {
 

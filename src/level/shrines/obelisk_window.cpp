@@ -12,6 +12,7 @@
 #include "state/player/provider.h"
 #include "toolkit/analytics/collect_analytics.h"
 #include "toolkit/localisation/localizator.h"
+#include "engine/animation/animation.h"
 
 namespace merinth {
 namespace {
