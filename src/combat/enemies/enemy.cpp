@@ -23,7 +23,7 @@
 #include "state/goals/achievements.h"
 #include "state/goals/global_main_quests.h"
 #include "state/heroes/character_data.h"
-#include "toolkit/behaviours/auto_disable_timer.h"
+#include "toolkit/behaviours/timers.h"
 #include "toolkit/velm_common.h"
 
 namespace merinth {

@@ -70,7 +70,7 @@ bool EnemyAI::Chase(float reach) {
 
 void EnemyAI::Perform(std::string_view trigger) {
     enemy->isBusy = true;
-    enemy->animator->SetTrigger(trigger);
+    enemy->animator->SetTrigger(std::string(trigger));
 }
 
 void EnemyAI::BeginBlow(std::string_view trigger) {

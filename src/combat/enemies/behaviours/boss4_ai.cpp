@@ -3,7 +3,7 @@
 #include "combat/countdown.h"
 #include "combat/enemies/behaviours/main_enemy_ai.h"
 #include "engine/animation/animator.h"
-#include "engine/render/ground_mark.h"
+#include "engine/render/effects/ground_marker.h"
 #include "engine/scene/declare.h"
 
 namespace merinth {
@@ -21,7 +21,7 @@ public:
 
     float attack2_cooldown = 7;
     float attack2_distance = 0;
-    Ref<GroundMark> attack2_aimPath;
+    Ref<GroundMarker> attack2_aimPath;
     Ref<Projectile> attack2_projectileFab;
     /// The flash, and the place that the missile leaves.
     Ref<Node> attack2_fx;

@@ -3,7 +3,7 @@
 #include "combat/attacks/projectile.h"
 #include "combat/countdown.h"
 #include "engine/animation/animator.h"
-#include "engine/render/ground_mark.h"
+#include "engine/render/effects/ground_marker.h"
 #include "engine/scene/declare.h"
 
 namespace merinth {

@@ -4,7 +4,7 @@
 
 namespace merinth {
 
-class GroundMark;
+class GroundMarker;
 
 /// Shows a line of aim that first follows the hero and then stays, and shoots along it.
 class ShootEnemyAI : public EnemyAI {
@@ -20,7 +20,7 @@ public:
     float timeToAimCorrect = 0;
     Ref<Node> projectilePoint;
     Ref<Projectile> projectileFab;
-    Ref<GroundMark> aimPath;
+    Ref<GroundMarker> aimPath;
     bool bombEffect = false;
     Ref<Node> bombFX;
     bool aimMode = false;
