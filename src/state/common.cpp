@@ -10,9 +10,9 @@
 #include "engine/scene/declare.h"
 #include "engine/scene/world.h"
 #include "state/ads/ad_skipper_panel.h"
+#include "state/startup/application_common_data.h"
 #include "toolkit/localisation/localizator.h"
 #include "toolkit/velm_common.h"
-#include "state/startup/application_common_data.h"
 
 namespace merinth {
 namespace {
@@ -20,12 +20,15 @@ namespace {
 constexpr int kHoursAndMinutesText = 420;
 constexpr int kStrongDeviceCores = 8;
 
-int WholeSeconds(float seconds) { return std::max(CutToInt(seconds), 0); }
+int WholeSeconds(float seconds) {
+    return std::max(CutToInt(seconds), 0);
+}
 
 std::string TimeSpanText(float seconds, int minuteDigits) {
     const int minutes = WholeSeconds(seconds) / 60;
-    return ReplaceAll(ReplaceAll(VELMLocalizator::GetText(kHoursAndMinutesText), "$hour", std::to_string(minutes / 60 % 24)),
-                      "$min", fmt::format("{:0{}}", minutes % 60, minuteDigits));
+    return ReplaceAll(
+        ReplaceAll(VELMLocalizator::GetText(kHoursAndMinutesText), "$hour", std::to_string(minutes / 60 % 24)), "$min",
+        fmt::format("{:0{}}", minutes % 60, minuteDigits));
 }
 
 int LocalDayOfYear() {
@@ -81,21 +84,37 @@ void Common::ApplyStoredSettings() {
         SystemOf<Graphics>().quality = static_cast<Quality>(quality);
 }
 
-void Common::SetMobileResolution(int value) { SystemOf<Graphics>().resolutionScale = std::clamp(value, 1, 10) / 10.f; }
+void Common::SetMobileResolution(int value) {
+    SystemOf<Graphics>().resolutionScale = std::clamp(value, 1, 10) / 10.f;
+}
 
-void Common::PlaySound(const Sound& sound) { PlayOneShot(sound); }
+void Common::PlaySound(const Sound& sound) {
+    PlayOneShot(sound);
+}
 
 void Common::PlaySoundWithRandomPitch(const Sound& sound, float volume) {
     PlayOneShot(sound, volume, Random::Cosmetic().Range(0.9f, 1.1f));
 }
 
-bool Common::IsSuccesfullChance(float chancePercent) { return VELMCommon::IsSuccesfull(chancePercent); }
-void Common::DisableAllChildsInParent(Node& parent) { VELMCommon::DisableChildsInParent(parent); }
-void Common::ShowAdSkipperPanel(std::function<void()> action) const { adSkipperPanel->ShowAdSkipperPanel(std::move(action)); }
+bool Common::IsSuccesfullChance(float chancePercent) {
+    return VELMCommon::IsSuccesfull(chancePercent);
+}
+void Common::DisableAllChildsInParent(Node& parent) {
+    VELMCommon::DisableChildsInParent(parent);
+}
+void Common::ShowAdSkipperPanel(std::function<void()> action) const {
+    adSkipperPanel->ShowAdSkipperPanel(std::move(action));
+}
 
-std::string MinutesText(float seconds) { return fmt::format("{}:{:02}", WholeSeconds(seconds) / 60, WholeSeconds(seconds) % 60); }
-std::string HoursAndMinutesText(float seconds) { return TimeSpanText(seconds, 1); }
-std::string Common::GetTimeStringWithText(float time) { return TimeSpanText(time, 2); }
+std::string MinutesText(float seconds) {
+    return fmt::format("{}:{:02}", WholeSeconds(seconds) / 60, WholeSeconds(seconds) % 60);
+}
+std::string HoursAndMinutesText(float seconds) {
+    return TimeSpanText(seconds, 1);
+}
+std::string Common::GetTimeStringWithText(float time) {
+    return TimeSpanText(time, 2);
+}
 
 std::string Common::GetTimeString(float time) {
     const int seconds = WholeSeconds(time);
@@ -107,8 +126,14 @@ std::string Common::GetDifficultName(Difficult difficult) {
     return VELMLocalizator::GetText(kEasyText + static_cast<int>(std::min(difficult, Difficult::Hard)));
 }
 
-std::string Common::GetApplicationStoreName() { return Contains(Device::Version(), "RuStore") ? "RuStore" : "Google"; }
-bool Common::IsNewYearDate() { return LocalDayOfYear() <= 10 || LocalDayOfYear() >= 359; }
-bool Common::IsBlackFridayDate() { return LocalDayOfYear() >= 327 && LocalDayOfYear() <= 334; }
+std::string Common::GetApplicationStoreName() {
+    return Contains(Device::Version(), "RuStore") ? "RuStore" : "Google";
+}
+bool Common::IsNewYearDate() {
+    return LocalDayOfYear() <= 10 || LocalDayOfYear() >= 359;
+}
+bool Common::IsBlackFridayDate() {
+    return LocalDayOfYear() >= 327 && LocalDayOfYear() <= 334;
+}
 
 }  // namespace merinth

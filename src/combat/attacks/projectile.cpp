@@ -66,7 +66,8 @@ void Projectile::StickIn(const Enemy& enemy) {
     const ModelAnimation& model = enemy.GetNode().Child(0).Require<ModelAnimation>();
     const Node& node = GetNode();
     const Vec3 place = node.Position() + model.enemyArrowsObjOffset + node.Forward() * kStuckDepth;
-    Instantiate(node.Child(0), place, node.Rotation()).SetParent(model.enemyArrowsObjContainer, /*keepWorldPlace=*/true);
+    Instantiate(node.Child(0), place, node.Rotation())
+        .SetParent(model.enemyArrowsObjContainer, /*keepWorldPlace=*/true);
 }
 
 void Projectile::Explode(float radius, Ref<Node> spared) {

@@ -14,7 +14,6 @@
 #include "engine/scene/declare.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "state/upper_floors.h"
 #include "level/loot/drops.h"
 #include "level/quests/game_scene.h"
 #include "level/run/level.h"
@@ -23,6 +22,7 @@
 #include "state/goals/achievements.h"
 #include "state/goals/global_main_quests.h"
 #include "state/heroes/character_data.h"
+#include "state/upper_floors.h"
 #include "toolkit/behaviours/timers.h"
 #include "toolkit/velm_common.h"
 

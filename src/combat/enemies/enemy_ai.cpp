@@ -7,8 +7,8 @@
 #include "engine/core/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/declare.h"
-#include "state/upper_floors.h"
 #include "state/common.h"
+#include "state/upper_floors.h"
 
 namespace merinth {
 

@@ -3,10 +3,10 @@
 #include "combat/countdown.h"
 #include "combat/damage.h"
 #include "engine/scene/declare.h"
-#include "state/upper_floors.h"
 #include "level/events/farm_level.h"
 #include "level/quests/game_scene.h"
 #include "level/run/level.h"
+#include "state/upper_floors.h"
 
 namespace merinth {
 

@@ -7,6 +7,7 @@
 #include "combat/debuffs/runtime_buff.h"
 #include "combat/hero/player_controller.h"
 #include "combat/skills/passive_skill.h"
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
@@ -22,7 +23,6 @@
 #include "state/common.h"
 #include "state/heroes/character_data.h"
 #include "state/heroes/player_character.h"
-#include "engine/animation/animation.h"
 
 namespace merinth {
 

@@ -61,7 +61,11 @@ COMPONENT(PassiveEvasion, PassiveSkill) {}
 
 /// More health, now and at most, in percent of the base.
 class PassiveHealth : public PassiveSkill {
-    void ApplySkill() override { const int added = CutToInt(PercentOf(modificator, player->maxHp)); player->bonusHp += added; player->RestoreHealth(added); }
+    void ApplySkill() override {
+        const int added = CutToInt(PercentOf(modificator, player->maxHp));
+        player->bonusHp += added;
+        player->RestoreHealth(added);
+    }
 };
 COMPONENT(PassiveHealth, PassiveSkill) {}
 

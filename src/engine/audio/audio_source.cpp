@@ -1,8 +1,8 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/mixer.h"
-#include "engine/scene/declare.h"
 #include "engine/core/random.h"
+#include "engine/scene/declare.h"
 
 namespace merinth {
 

@@ -27,9 +27,13 @@ std::optional<Vec3> GetVectorFromString(std::string_view text) {
     return vector;
 }
 
-std::string VectorText(Vec3 v) { return fmt::format("({}, {}, {})", FixedText(v.x, 2), FixedText(v.y, 2), FixedText(v.z, 2)); }
+std::string VectorText(Vec3 v) {
+    return fmt::format("({}, {}, {})", FixedText(v.x, 2), FixedText(v.y, 2), FixedText(v.z, 2));
+}
 
-std::optional<std::string> ParseText(std::string_view text) { return std::string(text); }
+std::optional<std::string> ParseText(std::string_view text) {
+    return std::string(text);
+}
 
 /// Turns one XML text into elements that know their lines.
 class Reader {
@@ -87,20 +91,23 @@ std::string CarriedByXml(const std::string& text) {
 
 void AppendElement(pugi::xml_node parent, const Element& element) {
     pugi::xml_node node = parent.append_child(element.kind.c_str());
-    for (const auto& [name, value] : element.attributes) node.append_attribute(name.c_str()) = CarriedByXml(value).c_str();
+    for (const auto& [name, value] : element.attributes)
+        node.append_attribute(name.c_str()) = CarriedByXml(value).c_str();
     for (const Element& child : element.children) AppendElement(node, child);
 }
 
 }  // namespace
 
-#define MERINTH_ATTRIBUTE_FORM(Type, format, parse)                  \
-    template <>                                                      \
-    std::string XmlAttributes::Format(const Type& value) { return format(value); } \
-    template <>                                                      \
-    bool XmlAttributes::Parse(std::string_view text, Type& value) {  \
-        const auto parsed = parse(text);                             \
-        if (parsed) value = *parsed;                                 \
-        return parsed.has_value();                                   \
+#define MERINTH_ATTRIBUTE_FORM(Type, format, parse)                 \
+    template <>                                                     \
+    std::string XmlAttributes::Format(const Type& value) {          \
+        return format(value);                                       \
+    }                                                               \
+    template <>                                                     \
+    bool XmlAttributes::Parse(std::string_view text, Type& value) { \
+        const auto parsed = parse(text);                            \
+        if (parsed) value = *parsed;                                \
+        return parsed.has_value();                                  \
     }
 
 MERINTH_ATTRIBUTE_FORM(std::string, ToText, ParseText)
@@ -112,7 +119,8 @@ MERINTH_ATTRIBUTE_FORM(DateTime, DateText, ParseDate)
 
 void XmlAttributes::Refuse(std::string_view name) const {
     if (!Has(name)) throw ContentError(element, "<{}> lacks \"{}\"", element.kind, name);
-    throw ContentError(element, "<{}> has the bad value {}=\"{}\"", element.kind, name, CarriedByXml(element[name].substr(0, 40)));
+    throw ContentError(element, "<{}> has the bad value {}=\"{}\"", element.kind, name,
+                       CarriedByXml(element[name].substr(0, 40)));
 }
 
 void XmlAttributes::Text(std::string_view name, std::string& field) {
@@ -133,7 +141,9 @@ void XmlAttributes::Colour(std::string_view name, Color& field) {
     if (isApplying) field = isHex ? FromText<Color>(text).value_or(kClear) : kClear;
 }
 
-Element ParseXml(const char* file, std::string_view xml) { return Reader(file, xml).Read(); }
+Element ParseXml(const char* file, std::string_view xml) {
+    return Reader(file, xml).Read();
+}
 
 std::string XmlDocumentText(const Element& root) {
     struct Writer : pugi::xml_writer {

@@ -6,7 +6,9 @@
 
 namespace merinth {
 
-COMPONENT(GameLevelEvent, Component) { type.StartRank(LevelStartRank::kRules); }
+COMPONENT(GameLevelEvent, Component) {
+    type.StartRank(LevelStartRank::kRules);
+}
 
 void GameLevelEvent::SkipStartSkill() {
     UI::Instance()->startSkillWindow->Hide();

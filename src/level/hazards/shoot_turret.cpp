@@ -2,12 +2,12 @@
 
 #include "combat/hero/player.h"
 #include "combat/sides.h"
+#include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/declare.h"
 #include "level/hazards/hazard_damage.h"
 #include "level/hazards/shot.h"
-#include "engine/animation/animation.h"
 
 namespace merinth {
 

@@ -5,7 +5,9 @@
 
 namespace merinth {
 
-COMPONENT(Shot, Component) { FIELDS(moveSpeed, fxAfterDestroy); }
+COMPONENT(Shot, Component) {
+    FIELDS(moveSpeed, fxAfterDestroy);
+}
 
 void Shot::Update() {
     const float step = moveSpeed * Time::Delta();

@@ -1,12 +1,12 @@
 #include "level/hazards/sword_turret.h"
 
 #include "combat/hero/player.h"
+#include "engine/animation/animation.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/xml_attributes.h"
 #include "level/hazards/hazard_damage.h"
 #include "toolkit/behaviours/auto_rotate_object.h"
 #include "toolkit/behaviours/enter_exit_trigger.h"
-#include "engine/animation/animation.h"
 
 namespace merinth {
 
@@ -36,7 +36,9 @@ void SwordTurret::SetRotationSpeed(float value) {
     At("m/head").Require<AutoRotateObject>().offset = {0, value, 0};
 }
 
-void SwordTurret::SendDamage(Ref<Node> target) { HurtWithTurret(*target, Player::WeaponTypes::SwordAndShield); }
+void SwordTurret::SendDamage(Ref<Node> target) {
+    HurtWithTurret(*target, Player::WeaponTypes::SwordAndShield);
+}
 
 void SwordTurret::EventAfterImport() {
     for (const auto& zone : hitColliders) zone->SetActive(work);

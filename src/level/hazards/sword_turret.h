@@ -6,7 +6,9 @@
 namespace merinth {
 
 /// A post with whirling blades.
-class SwordTurret : public Component, public GameEditor::IGameEditorSaveLoadComponentData, public GameEditor::IGameEditorAfterImportHandler {
+class SwordTurret : public Component,
+                    public GameEditor::IGameEditorSaveLoadComponentData,
+                    public GameEditor::IGameEditorAfterImportHandler {
 public:
     void SetWork(bool value);
     void SetRotationSpeed(float value);

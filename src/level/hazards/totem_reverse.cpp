@@ -19,8 +19,12 @@ COMPONENT(TotemReverse, Component) {
     OPERATIONS(ApplyReverseEffectToPlayer, RemoveReverseEffectFromPlayer, EventAfterImport);
 }
 
-void TotemReverse::ApplyReverseEffectToPlayer() { Restart(reverseModeActivatorRoutine, ReverseAfterDelay()); }
-void TotemReverse::RemoveReverseEffectFromPlayer() { Restart(reverseModeActivatorRoutine, RestoreAfterDelay()); }
+void TotemReverse::ApplyReverseEffectToPlayer() {
+    Restart(reverseModeActivatorRoutine, ReverseAfterDelay());
+}
+void TotemReverse::RemoveReverseEffectFromPlayer() {
+    Restart(reverseModeActivatorRoutine, RestoreAfterDelay());
+}
 
 Routine TotemReverse::ReverseAfterDelay() {
     co_await Wait(kReverseDelay);

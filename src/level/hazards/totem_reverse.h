@@ -8,7 +8,9 @@ namespace merinth {
 class RuntimeBuff;
 
 /// Reverses the hero's controls while they linger in its zone.
-class TotemReverse : public Component, public GameEditor::IGameEditorSaveLoadComponentData, public GameEditor::IGameEditorAfterImportHandler {
+class TotemReverse : public Component,
+                     public GameEditor::IGameEditorSaveLoadComponentData,
+                     public GameEditor::IGameEditorAfterImportHandler {
 public:
     void ApplyReverseEffectToPlayer();
     void RemoveReverseEffectFromPlayer();

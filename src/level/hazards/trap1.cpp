@@ -9,7 +9,9 @@
 
 namespace merinth {
 
-COMPONENT(Trap1, Component) { FIELDS(delayTime, down, animator); }
+COMPONENT(Trap1, Component) {
+    FIELDS(delayTime, down, animator);
+}
 
 void Trap1::Update() {
     if (_timer > 0) {

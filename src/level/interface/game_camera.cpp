@@ -16,7 +16,9 @@ constexpr float kDesignAspect = 0.562f;
 constexpr float kFollowRate = 7;
 constexpr float kExtraDepth = 1.5f;
 
-float ScreenAspect() { return Screen::Size().x / Screen::Size().y; }
+float ScreenAspect() {
+    return Screen::Size().x / Screen::Size().y;
+}
 
 /// A screen wider than the place turns the range over; the rig then stays in its middle.
 float Within(float value, float least, float greatest) {
@@ -57,8 +59,12 @@ Vec3 GameCamera::Limited(Vec3 position) const {
             Within(position.z, verticalClamp.x, verticalClamp.y + kExtraDepth)};
 }
 
-void GameCamera::ShakeCamera() { CameraShake::ShakeOnce(2.5f, 2.5f, 0.3f, 0.6f); }
+void GameCamera::ShakeCamera() {
+    CameraShake::ShakeOnce(2.5f, 2.5f, 0.3f, 0.6f);
+}
 
-void GameCamera::SetPositionToTarget() { GetNode().SetPosition(Limited(currentTarget->Position())); }
+void GameCamera::SetPositionToTarget() {
+    GetNode().SetPosition(Limited(currentTarget->Position()));
+}
 
 }  // namespace merinth

@@ -1,9 +1,9 @@
 #include "level/interface/move_area.h"
 
+#include "engine/scene/component.h"
 #include "engine/scene/declare.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/scene/component.h"
 
 namespace merinth {
 

@@ -1,13 +1,13 @@
+#include "engine/animation/animation.h"
 #include "engine/core/text.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/world.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "level/run/level.h"
 #include "state/catalogue/level_type.h"
 #include "state/player/provider.h"
 #include "toolkit/localisation/localizator.h"
-#include "engine/scene/world.h"
-#include "engine/animation/animation.h"
 
 namespace merinth {
 
@@ -37,7 +37,8 @@ private:
         constexpr int kEasyText = 41;
         SetText(*campaign, "_levelName", CampaignLevelTitle(name, Contains(SceneName(), "Puzzle")));
         const std::array icons{easyIcon, mediumIcon, hardIcon};
-        if (const int difficulty = static_cast<int>(Provider::Instance()->levelDifficult); difficulty < std::ssize(icons)) {
+        if (const int difficulty = static_cast<int>(Provider::Instance()->levelDifficult);
+            difficulty < std::ssize(icons)) {
             SetSprite(*campaign, "_levelName/DiffIcon", icons[difficulty]);
             SetText(*campaign, "_levelName/DiffIcon/_diffText", VELMLocalizator::GetText(kEasyText + difficulty));
         }

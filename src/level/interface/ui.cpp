@@ -2,29 +2,29 @@
 
 #include "combat/hero/player.h"
 #include "combat/skills/passive_skill.h"
+#include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
 #include "engine/platform/input.h"
 #include "engine/scene/declare.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "level/interface/game_camera.h"
 #include "level/interface/gauge.h"
+#include "level/interface/move_area.h"
 #include "level/interface/skill_offer.h"
 #include "level/quests/game_scene.h"
+#include "level/result/level_complete_window.h"
 #include "level/run/level.h"
 #include "state/ads/ad_skipper_panel.h"
 #include "state/common.h"
 #include "state/heroes/character_data.h"
 #include "state/items/game_item.h"
 #include "toolkit/ads/ads_manager.h"
-#include "toolkit/widgets/slider_with_visual_changes.h"
-#include "engine/ui/canvas_group.h"
 #include "toolkit/behaviours/fps_counter.h"
-#include "level/result/level_complete_window.h"
-#include "level/interface/move_area.h"
-#include "engine/animation/animation.h"
+#include "toolkit/widgets/slider_with_visual_changes.h"
 
 namespace merinth {
 namespace {
@@ -80,13 +80,15 @@ COMPONENT(UI, Widget) {
            rouletteWindow, obeliskWindow, levelCompleteWindow, moveArea, itemsCollectedPanel, bonusMinuteButton,
            startLevelTransition, sceneSwitcherTransition, loadingPanel, fpsCounter, pauseWindowSkillFab,
            debuffUiElementFab, startSkillOffer, levelUpSkillOffer);
-    OPERATIONS(ChangeQuestTextEndPROCESS, ShowStartSkillWindow, SelectStartSkill, ShowLevelUpWindow,
-               SelectLevelUpSkill, HideLevelUpWindow, ButtonPause, HidePauseWindow, ButtonLeaveThisLevel, UnpauseGame,
-               ClickButtonAction, ClickButtonUseItem, ClickButtonPickupItem, ButtonUseHealthPotion, ButtonSwitchWeapon,
+    OPERATIONS(ChangeQuestTextEndPROCESS, ShowStartSkillWindow, SelectStartSkill, ShowLevelUpWindow, SelectLevelUpSkill,
+               HideLevelUpWindow, ButtonPause, HidePauseWindow, ButtonLeaveThisLevel, UnpauseGame, ClickButtonAction,
+               ClickButtonUseItem, ClickButtonPickupItem, ButtonUseHealthPotion, ButtonSwitchWeapon,
                ShowBonusMinuteButton, HideBonusMinuteButton, ClickBonusMinuteButton, SwitchScene);
 }
 
-void UI::OnCreate() { startLevelTransition->Show(); }
+void UI::OnCreate() {
+    startLevelTransition->Show();
+}
 
 void UI::Start() {
     Common::Instance()->adSkipperPanel = At("SafeArea/[WINDOWS]/AD_SKIPPER").Get<AdSkipperPanel>();
@@ -203,7 +205,9 @@ void UI::Resume() {
     Level::Instance()->Unpause();
 }
 
-void UI::ButtonPause() { ShowPauseWindow(); }
+void UI::ButtonPause() {
+    ShowPauseWindow();
+}
 
 void UI::ShowPauseWindow() {
     if (Level::Instance()->LevelEnd) return;
@@ -228,7 +232,9 @@ void UI::ButtonLeaveThisLevel() {
     Player::Instance()->Death("leave");
 }
 
-void UI::UnpauseGame() { Time::SetScale(1); }
+void UI::UnpauseGame() {
+    Time::SetScale(1);
+}
 
 void UI::ShowButtonAction(Node& object, const std::string& text) {
     interactObject = object;
@@ -249,9 +255,15 @@ void UI::ShowPickupItemButton(Node& item, const Sprite& icon) {
     buttonPickupItem->Show();
 }
 
-void UI::ClickButtonAction() { Answer(*buttonAction, interactObject, "Interact"); }
-void UI::ClickButtonUseItem() { Answer(*buttonUseItem, interactObject, "UseItem"); }
-void UI::ClickButtonPickupItem() { Answer(*buttonPickupItem, std::exchange(_targetPickupItem, {}), "Pickup"); }
+void UI::ClickButtonAction() {
+    Answer(*buttonAction, interactObject, "Interact");
+}
+void UI::ClickButtonUseItem() {
+    Answer(*buttonUseItem, interactObject, "UseItem");
+}
+void UI::ClickButtonPickupItem() {
+    Answer(*buttonPickupItem, std::exchange(_targetPickupItem, {}), "Pickup");
+}
 
 void UI::ButtonUseHealthPotion() {
     Player& hero = *Player::Instance();
@@ -264,10 +276,16 @@ void UI::ButtonUseHealthPotion() {
     Common::PlaySound(buttonUseHealthPotion->Require<AudioSource>().clip);
 }
 
-void UI::ButtonSwitchWeapon() { Player::Instance()->SwitchActiveWeapon(); }
+void UI::ButtonSwitchWeapon() {
+    Player::Instance()->SwitchActiveWeapon();
+}
 
-void UI::ShowBonusMinuteButton() { bonusMinuteButton->Show(); }
-void UI::HideBonusMinuteButton() { bonusMinuteButton->Hide(); }
+void UI::ShowBonusMinuteButton() {
+    bonusMinuteButton->Show();
+}
+void UI::HideBonusMinuteButton() {
+    bonusMinuteButton->Hide();
+}
 
 void UI::ClickBonusMinuteButton() {
     AdsManager::Instance()->ShowInterstitialLikeRewarded(WhileAlive([this] {

@@ -18,7 +18,9 @@ COMPONENT(Crate, Component) {
     OPERATIONS(BreakThisCrate);
 }
 
-void Crate::Start() { Run(JumpNowAndThen()); }
+void Crate::Start() {
+    Run(JumpNowAndThen());
+}
 
 Routine Crate::JumpNowAndThen() {
     while (true) {

@@ -18,7 +18,9 @@ namespace {
 
 constexpr Vec3 kAboveHead{0, 2, 0};
 
-Ref<Node> Trash() { return Level::Instance()->currentScene->trashParent; }
+Ref<Node> Trash() {
+    return Level::Instance()->currentScene->trashParent;
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ public:
     Ref<Text> countText;
 };
 
-COMPONENT(PickupInformer3D, Component) { FIELDS(iconImage, countText); }
+COMPONENT(PickupInformer3D, Component) {
+    FIELDS(iconImage, countText);
+}
 
 void ShowDrop(const GameItem& item, Vec3 position) {
     if (item.dropGo) Instantiate(*item.dropGo, position, kNoRotation, Trash());

@@ -15,7 +15,9 @@
 
 namespace merinth {
 
-COMPONENT(LevelChest, LootSpot) { FIELDS(isMimic, targetMimicHp, targetMimicPower, openSoundSource, enemyMimicObject); }
+COMPONENT(LevelChest, LootSpot) {
+    FIELDS(isMimic, targetMimicHp, targetMimicPower, openSoundSource, enemyMimicObject);
+}
 
 void LevelChest::OnEnable() {
     if (IsEditorOpen()) return;
@@ -56,7 +58,8 @@ void LevelChest::GiveReward() {
     GameItem& found = ResolvePack(*item.item);
     Level::Instance()->Collect(found, item.rewardCount, item.rewardGrade);
     if (found.ident == "diamond")
-        for (const char* effect : {"FX_Open", "FX_Open/2"}) At(effect).Require<ParticleSystem>().color = {0.5f, 1, 1, 0.3f};
+        for (const char* effect : {"FX_Open", "FX_Open/2"})
+            At(effect).Require<ParticleSystem>().color = {0.5f, 1, 1, 0.3f};
     SetActive("FX_Open", true);
 
     ShowDrop(found, At("_loot_spawn_point_").Position() - kUp * (found.ident == "gold" ? 2.f : 0.f));

@@ -10,7 +10,9 @@
 
 namespace merinth {
 
-COMPONENT(LevelPickupItem, LootSpot) { FIELDS(hasIdleAnimation, visualDropObject, onPickupEvent); }
+COMPONENT(LevelPickupItem, LootSpot) {
+    FIELDS(hasIdleAnimation, visualDropObject, onPickupEvent);
+}
 
 void LevelPickupItem::OnEnable() {
     if (IsEditorOpen() || ident.empty()) return;

@@ -13,7 +13,9 @@ COMPONENT(LootSpot, HeroZone) {
     OPERATIONS(Interact, SetUsed);
 }
 
-LevelStaticLoot* LootSpot::Record() const { return Provider::Instance()->targetLevel->FindStaticLoot(ident); }
+LevelStaticLoot* LootSpot::Record() const {
+    return Provider::Instance()->targetLevel->FindStaticLoot(ident);
+}
 
 void LootSpot::FollowRecord() {
     const LevelStaticLoot* record = Record();

@@ -52,8 +52,12 @@ private:
     }
 };
 
-COMPONENT(Thrown, Component) { FIELDS(impulse); }
+COMPONENT(Thrown, Component) {
+    FIELDS(impulse);
+}
 COMPONENT(CrateShards, Thrown) {}
-COMPONENT(DropItem, Thrown) { FIELDS(collectSpeed, collectSound); }
+COMPONENT(DropItem, Thrown) {
+    FIELDS(collectSpeed, collectSound);
+}
 
 }  // namespace merinth

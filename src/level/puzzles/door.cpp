@@ -1,11 +1,11 @@
 #include "level/puzzles/door.h"
 
+#include "engine/animation/animation.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/xml_attributes.h"
 #include "state/upper_floors.h"
-#include "engine/animation/animation.h"
 
 namespace merinth {
 

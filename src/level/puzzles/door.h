@@ -6,7 +6,9 @@
 namespace merinth {
 
 /// While closed it stops the hero, shots and the enemies' paths.
-class Door : public Component, public GameEditor::IGameEditorSaveLoadComponentData, public GameEditor::IGameEditorAfterImportHandler {
+class Door : public Component,
+             public GameEditor::IGameEditorSaveLoadComponentData,
+             public GameEditor::IGameEditorAfterImportHandler {
 public:
     void Open() { Swing(true); }
     void Close() { Swing(false); }

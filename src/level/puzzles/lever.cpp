@@ -1,12 +1,12 @@
 #include "level/puzzles/lever.h"
 
+#include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/declare.h"
 #include "level/hazards/shoot_turret.h"
 #include "level/interface/ui.h"
 #include "state/upper_floors.h"
 #include "toolkit/localisation/localizator.h"
-#include "engine/animation/animation.h"
 
 namespace merinth {
 
@@ -24,7 +24,9 @@ void Lever::OnHeroEnter() {
     UI::Instance()->ShowButtonAction(GetNode(), VELMLocalizator::GetUpperText(kPullText));
 }
 
-void Lever::OnHeroExit() { UI::Instance()->buttonAction->Hide(); }
+void Lever::OnHeroExit() {
+    UI::Instance()->buttonAction->Hide();
+}
 
 void Lever::Interact() {
     targets.SwitchDoors();

@@ -1,6 +1,7 @@
 #include "level/puzzles/press_button.h"
 
 #include "combat/hero/player.h"
+#include "engine/animation/animation.h"
 #include "engine/audio/sound.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects/particle_system.h"
@@ -10,7 +11,6 @@
 #include "level/puzzles/puzzle_pickup_item.h"
 #include "state/items/game_item.h"
 #include "toolkit/localisation/localizator.h"
-#include "engine/animation/animation.h"
 
 namespace merinth {
 

@@ -11,7 +11,9 @@ class ParticleSystem;
 class Stone;
 
 /// A pressure plate, held down by the hero or by a stone.
-class PressButton : public PuzzleInteractObject, public GameEditor::IGameEditorSaveLoadComponentData, public GameEditor::IGameEditorAfterImportHandler {
+class PressButton : public PuzzleInteractObject,
+                    public GameEditor::IGameEditorSaveLoadComponentData,
+                    public GameEditor::IGameEditorAfterImportHandler {
 public:
     void Press();
     void UnPress();

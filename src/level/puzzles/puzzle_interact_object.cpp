@@ -6,7 +6,9 @@
 
 namespace merinth {
 
-COMPONENT(PuzzleInteractObject, HeroZone) { FIELDS(targetDoorIdent); }
+COMPONENT(PuzzleInteractObject, HeroZone) {
+    FIELDS(targetDoorIdent);
+}
 
 void PuzzleInteractObject::Start() {
     if (IsEditorOpen()) return;

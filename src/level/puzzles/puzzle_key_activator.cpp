@@ -45,7 +45,9 @@ void PuzzleKeyActivator::OnHeroEnter() {
         UI::Instance()->ShowUseItemButton(GetNode(), VELMLocalizator::GetUpperText(kUseText), WantedKey().itemIcon);
 }
 
-void PuzzleKeyActivator::OnHeroExit() { UI::Instance()->buttonUseItem->Hide(); }
+void PuzzleKeyActivator::OnHeroExit() {
+    UI::Instance()->buttonUseItem->Hide();
+}
 
 void PuzzleKeyActivator::UseItem() {
     if (!CanBeUsed()) return;

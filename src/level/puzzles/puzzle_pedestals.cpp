@@ -36,7 +36,9 @@ void PuzzlePedestals::Shoot() {
     shot.Require<Shot>().moveSpeed = moveSpeed;
 }
 
-float PuzzlePedestals::Distance() const { return GetNode().Child(0).localPosition.z; }
+float PuzzlePedestals::Distance() const {
+    return GetNode().Child(0).localPosition.z;
+}
 
 void PuzzlePedestals::SetDistance(float distance) {
     GetNode().Child(0).localPosition = {0, 0, distance};

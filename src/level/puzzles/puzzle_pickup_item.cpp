@@ -1,6 +1,7 @@
 #include "level/puzzles/puzzle_pickup_item.h"
 
 #include "combat/hero/player.h"
+#include "engine/animation/animation.h"
 #include "engine/scene/declare.h"
 #include "engine/ui/widget.h"
 #include "level/interface/ui.h"
@@ -10,7 +11,6 @@
 #include "level/run/level.h"
 #include "state/items/game_item.h"
 #include "toolkit/localisation/localizator.h"
-#include "engine/animation/animation.h"
 
 namespace merinth {
 
@@ -19,7 +19,9 @@ COMPONENT(PuzzlePickupItem, HeroZone) {
     OPERATIONS(Pickup);
 }
 COMPONENT(PuzzleKey, PuzzlePickupItem) {}
-COMPONENT(Stone, PuzzlePickupItem) { FIELDS(currPressButton); }
+COMPONENT(Stone, PuzzlePickupItem) {
+    FIELDS(currPressButton);
+}
 
 void AddCarriedItems(const std::string& ident, int change) {
     const int count = Player::Instance()->runtimePickedPuzzleItems[ident] += change;
@@ -29,10 +31,16 @@ void AddCarriedItems(const std::string& ident, int change) {
     entry.Require<Animation>().Play();
 }
 
-std::string PuzzlePickupItem::GetItemName() const { return VELMLocalizator::GetText(itemNameLocalizBdIndex); }
+std::string PuzzlePickupItem::GetItemName() const {
+    return VELMLocalizator::GetText(itemNameLocalizBdIndex);
+}
 
-void PuzzlePickupItem::OnFocus() { UI::Instance()->ShowPickupItemButton(GetNode(), itemIcon); }
-void PuzzlePickupItem::OnUnFocus() { UI::Instance()->buttonPickupItem->Hide(); }
+void PuzzlePickupItem::OnFocus() {
+    UI::Instance()->ShowPickupItemButton(GetNode(), itemIcon);
+}
+void PuzzlePickupItem::OnUnFocus() {
+    UI::Instance()->buttonPickupItem->Hide();
+}
 
 void PuzzlePickupItem::Pickup() {
     if (!GetNode().IsActive()) return;

@@ -16,8 +16,12 @@ constexpr int kGoOnText = 123;
 
 }  // namespace
 
-RECORD(WaveEnemy) { FIELDS(enemyGO); }
-RECORD(SceneEnvironment) { FIELDS(typeName, ambiLight, globalLight, globalLightIntense); }
+RECORD(WaveEnemy) {
+    FIELDS(enemyGO);
+}
+RECORD(SceneEnvironment) {
+    FIELDS(typeName, ambiLight, globalLight, globalLightIntense);
+}
 
 COMPONENT(GameScene, Component) {
     FIELDS(isEndLevelScene, sceneQuests, waveEnemies, horizontalClamp, verticalClamp, enemiesParent, interactParent,
@@ -74,12 +78,15 @@ void GameScene::AddCurrentQuestProgress() {
     if (!quest) return;
     quest->currProgress += 1;
     if (quest->questType == SceneQuest::QuestType::ReachPosition && !isEndLevelScene) StartSwitchToNext();
-    if (quest->currProgress < quest->targetProgress) return UI::Instance()->SetQuestText(quest->GetQuestDescription(*this));
+    if (quest->currProgress < quest->targetProgress)
+        return UI::Instance()->SetQuestText(quest->GetQuestDescription(*this));
     quest->isComplete = true;
     InitializeSceneQuest();
 }
 
-void GameScene::StartSwitchToNext() { UI::Instance()->StartSceneSwitch(GetNode(), GetNode().Parent()->Child(Index() + 1)); }
+void GameScene::StartSwitchToNext() {
+    UI::Instance()->StartSceneSwitch(GetNode(), GetNode().Parent()->Child(Index() + 1));
+}
 
 void GameScene::StartWaves() {
     for (const auto& point : specialParent->ChildrenWith<EnemySpawnPoint>()) enemySpawnPoints.push_back(point);
@@ -87,7 +94,8 @@ void GameScene::StartWaves() {
 }
 
 void GameScene::Update() {
-    if (!_waveEnemiesAttack || waveEnemies.empty() || enemySpawnPoints.empty() || Level::Instance()->_levelPaused) return;
+    if (!_waveEnemiesAttack || waveEnemies.empty() || enemySpawnPoints.empty() || Level::Instance()->_levelPaused)
+        return;
     if (_enemySpawnDelay > 0) {
         _enemySpawnDelay -= Time::Delta();
         return;

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kKillAllText = 95, kSurviveWavesText = 96, kReachPlaceText = 97, kCaptureFlagsText = 98, kFindText = 301;
 
-std::string PercentDone(const SceneQuest& quest) { return fmt::format(" [{}%]", CutToInt(quest.Fraction() * 100)); }
+std::string PercentDone(const SceneQuest& quest) {
+    return fmt::format(" [{}%]", CutToInt(quest.Fraction() * 100));
+}
 
 std::string CountDone(const SceneQuest& quest) {
     return fmt::format(" [{} / {}]", FloatText(quest.currProgress), FloatText(quest.targetProgress));
@@ -65,6 +67,8 @@ std::string SceneQuest::GetQuestDescription(const GameScene& scene) const {
     }
 }
 
-void SceneQuest::CallEventAfterComplete() const { Level::Instance()->SendEvent(eventAfterComplete, eventParam); }
+void SceneQuest::CallEventAfterComplete() const {
+    Level::Instance()->SendEvent(eventAfterComplete, eventParam);
+}
 
 }  // namespace merinth

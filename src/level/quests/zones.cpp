@@ -7,10 +7,14 @@
 
 namespace merinth {
 
-COMPONENT(OneTimeZone, HeroZone) { FIELDS(_entered); }
+COMPONENT(OneTimeZone, HeroZone) {
+    FIELDS(_entered);
+}
 COMPONENT(PlaceForQuest, OneTimeZone) {}
 COMPONENT(SceneSwitcher, OneTimeZone) {}
-COMPONENT(GameTrigger, OneTimeZone) { FIELDS(eventName, eventParam); }
+COMPONENT(GameTrigger, OneTimeZone) {
+    FIELDS(eventName, eventParam);
+}
 
 void OneTimeZone::OnHeroEnter() {
     if (!std::exchange(_entered, true)) OnFirstEntry();
@@ -26,8 +30,12 @@ void SceneSwitcher::OnFirstEntry() {
     GetNode().Hide();
 }
 
-void GameTrigger::Start() { SetActive("Marker", IsEditorOpen()); }
+void GameTrigger::Start() {
+    SetActive("Marker", IsEditorOpen());
+}
 
-void GameTrigger::OnFirstEntry() { Level::Instance()->SendEvent(eventName, eventParam); }
+void GameTrigger::OnFirstEntry() {
+    Level::Instance()->SendEvent(eventName, eventParam);
+}
 
 }  // namespace merinth

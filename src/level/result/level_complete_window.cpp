@@ -36,7 +36,9 @@ constexpr int kDifficultyText = 70;
 constexpr float kPlainBonusChance = 70;
 constexpr float kExpCountSeconds = 2.5f;
 
-const char* BonusButton(bool superReward) { return superReward ? "Button_BonusReward_Super" : "Button_BonusReward"; }
+const char* BonusButton(bool superReward) {
+    return superReward ? "Button_BonusReward_Super" : "Button_BonusReward";
+}
 
 void MarkComplete(LevelBD& record, Provider::Difficult difficulty) {
     record.easyComplete |= difficulty == Provider::Difficult::Easy;
@@ -109,8 +111,8 @@ void LevelCompleteWindow::WinEvent() {
     const Level& level = *Level::Instance();
     SetText(*eventPanel, "Header/_level", level.GetLevelName());
     SetText(*eventPanel, "EnemyKilled/_count",
-                     VELMLocalizator::Instance()->GetLocalizationTextWithAddText(
-                         "Противников убито", fmt::format(": {}", level._enemyKilled)));
+            VELMLocalizator::Instance()->GetLocalizationTextWithAddText("Противников убито",
+                                                                        fmt::format(": {}", level._enemyKilled)));
     if (const auto rules = level.Get<GameLevelEvent>()) {
         rules->CalculateEventReward();
         rules->CompleteEvent();
@@ -122,14 +124,14 @@ LevelCompleteWindow::Payout LevelCompleteWindow::WinCampaign() {
     const Level& level = *Level::Instance();
     Provider& provider = *Provider::Instance();
     SetText(*campaignPanel, "Header/_difficult",
-                     VELMLocalizator::GetText(kDifficultyText) + ": " +
-                         Common::GetDifficultName(provider.levelDifficult));
+            VELMLocalizator::GetText(kDifficultyText) + ": " + Common::GetDifficultName(provider.levelDifficult));
     SetText(*campaignPanel, "Header/_level",
-                     CampaignLevelTitle(level.GetLevelName(), static_cast<bool>(level.Get<PuzzleLevel>())));
+            CampaignLevelTitle(level.GetLevelName(), static_cast<bool>(level.Get<PuzzleLevel>())));
 
     // Read before the level is marked complete, which lowers them.
     const int exp = provider.GetLevelRewardEXP();
-    const Payout payout{provider.GetLevelRewardGOLD(), provider.GetLevelRewardDIAMONDS(), provider.GetLevelRewardITEMS()};
+    const Payout payout{provider.GetLevelRewardGOLD(), provider.GetLevelRewardDIAMONDS(),
+                        provider.GetLevelRewardITEMS()};
 
     expGain = {provider.playerLevel, static_cast<float>(provider.playerExp),
                static_cast<float>(provider.playerExpToLevel), static_cast<float>(exp)};
@@ -138,8 +140,7 @@ LevelCompleteWindow::Payout LevelCompleteWindow::WinCampaign() {
 
     MarkComplete(*provider.targetLevel, provider.levelDifficult);
     if (const auto rules = level.Get<GameLevelEvent>()) rules->CompleteEvent();
-    GlobalMainQuests::AddQuestProgress_CompleteGameLevel(provider.targetLevel->GetNode().name,
-                                                                     provider.levelDifficult);
+    GlobalMainQuests::AddQuestProgress_CompleteGameLevel(provider.targetLevel->GetNode().name, provider.levelDifficult);
     campaignPanel->Show();
     return payout;
 }
@@ -178,7 +179,9 @@ void LevelCompleteWindow::ShowRewardFabs() {
     for (const auto& tile : TileList()->ChildrenWith<RewardFabItem>()) tile->Show();
 }
 
-void LevelCompleteWindow::BeginExpIncrease() { Run(CountExpUp(expGain)); }
+void LevelCompleteWindow::BeginExpIncrease() {
+    Run(CountExpUp(expGain));
+}
 
 Routine LevelCompleteWindow::CountExpUp(ExpGain gain) {
     for (float left = gain.reward; left > 0;) {
@@ -207,7 +210,7 @@ void LevelCompleteWindow::ShowPlayerLevelInfoPanel() {
     const Provider& provider = *Provider::Instance();
     SetText(*playerLevelInfoPanel, "Window/LvFrame/_level", provider.playerLevel);
     SetText(*playerLevelInfoPanel, "Window/_exp",
-                     fmt::format("{} / {}", provider.playerExp, provider.playerExpToLevel));
+            fmt::format("{} / {}", provider.playerExp, provider.playerExpToLevel));
     playerLevelInfoPanel->Show();
 }
 

@@ -1,12 +1,12 @@
 #include "level/result/reward_fab_item.h"
 
+#include "engine/animation/animation.h"
 #include "engine/scene/declare.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "state/common.h"
 #include "state/items/game_item.h"
-#include "engine/animation/animation.h"
 
 namespace merinth {
 namespace {

@@ -63,7 +63,9 @@ void Level::Start() {
     Run(KeepUnfinishedRecord());
 }
 
-Ref<Node> Level::TerrainOf(int sceneIndex) const { return specialContainer->Find(fmt::format("Terrain{}", sceneIndex)); }
+Ref<Node> Level::TerrainOf(int sceneIndex) const {
+    return specialContainer->Find(fmt::format("Terrain{}", sceneIndex));
+}
 
 void Level::ChooseTerrainShaders() {
     for (const auto& terrain : specialContainer->GetAllInChildren<Terrain>())
@@ -107,7 +109,9 @@ void Level::AddLevelBonusMinute() {
     UI::Instance()->HideBonusMinuteButton();
 }
 
-void Level::Unpause() { _levelPaused = LevelEnd; }
+void Level::Unpause() {
+    _levelPaused = LevelEnd;
+}
 
 void Level::GameLevelComplete() {
     if (LevelEnd) return;
@@ -116,13 +120,17 @@ void Level::GameLevelComplete() {
     SendAnalyticEventLevelFinish("win");
 }
 
-void Level::SendAnalyticEventLevelFinish(const std::string& result) const { ReportLevelFinish(*this, result); }
+void Level::SendAnalyticEventLevelFinish(const std::string& result) const {
+    ReportLevelFinish(*this, result);
+}
 
 void Level::SendEvent(std::string_view name, std::string_view argument) const {
     if (!name.empty()) GetNode().Send(name, argument);
 }
 
-std::string Level::GetLevelName() const { return RussianOrEnglish(ruName, engName); }
+std::string Level::GetLevelName() const {
+    return RussianOrEnglish(ruName, engName);
+}
 
 std::string CampaignLevelTitle(const std::string& name, bool isPuzzle) {
     constexpr int kLevelText = 0, kPuzzleText = 100;
@@ -159,7 +167,9 @@ void Level::Collect(Ref<GameItem> item, int count, int grade) {
         AddLevelLoot(item, count, grade);
 }
 
-bool Level::IsAtLastCharacterLevel() const { return characterLevel >= std::ssize(Common::Instance()->expToCharLevel); }
+bool Level::IsAtLastCharacterLevel() const {
+    return characterLevel >= std::ssize(Common::Instance()->expToCharLevel);
+}
 
 void Level::AddPlayerExp(int amount) {
     if (IsAtLastCharacterLevel()) return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/platform/settings.h"
+#include "engine/scene/world.h"
 #include "level/interface/ui.h"
 #include "level/run/level.h"
 #include "state/catalogue/level_bd.h"
@@ -10,7 +11,6 @@
 #include "toolkit/analytics/collect_analytics.h"
 #include "toolkit/analytics/level_finish_event.h"
 #include "toolkit/behaviours/fps_counter.h"
-#include "engine/scene/world.h"
 
 namespace merinth {
 namespace {
@@ -20,7 +20,9 @@ constexpr const char* kTotalProgress = "Total_Level_Progress";
 constexpr auto kEveryTime = CollectAnalytics::CollectType::Infinity;
 
 /// Also the key of the setting that holds the level's number in the order of first starts.
-std::string LevelKey() { return ToLower(SceneName()); }
+std::string LevelKey() {
+    return ToLower(SceneName());
+}
 
 LevelFinishEvent DescribeRun(const Level& level, const std::string& result) {
     const Provider& provider = *Provider::Instance();
@@ -41,7 +43,8 @@ void ReportFirstStart(const Level& level, const std::string& key) {
 
     CollectAnalytics& analytics = *CollectAnalytics::Instance();
     analytics.LogEvent("level_start_first", "level_name", key, false, kEveryTime);
-    if (key == "level5" || key == "level10" || key == "level15" || key == "level20") analytics.LogEvent("level_start_" + key);
+    if (key == "level5" || key == "level10" || key == "level15" || key == "level20")
+        analytics.LogEvent("level_start_" + key);
     if (level.levelType == LevelType::Campaign && !Contains(key, "puzzle"))
         analytics.LogUserCustomAttribute("Max Game Level", key, CollectAnalytics::AttributeType::String);
 }
@@ -57,11 +60,14 @@ void ReportLevelStart(const Level& level) {
     // Every start of an event counts as a first one.
     if (Provider::Instance()->targetLevel->levelType == LevelType::Event) Settings::SetInt(key, 0);
     LevelFinishEvent::SetLevelRunning(!level.LevelEnd);
-    CollectAnalytics::Instance()->LogUserCustomAttribute("Levels played", 1, CollectAnalytics::AttributeType::CounterInt);
+    CollectAnalytics::Instance()->LogUserCustomAttribute("Levels played", 1,
+                                                         CollectAnalytics::AttributeType::CounterInt);
     CollectAnalytics::Instance()->LogEvent("level_start", parameters, true, kEveryTime);
 }
 
-void StoreUnfinishedLevel(const Level& level) { DescribeRun(level, "game_closed").Store(); }
+void StoreUnfinishedLevel(const Level& level) {
+    DescribeRun(level, "game_closed").Store();
+}
 
 void ReportLevelFinish(const Level& level, const std::string& result) {
     CollectAnalytics::Parameters parameters = DescribeRun(level, result).FinishParameters();

@@ -1,3 +1,4 @@
+#include "engine/animation/animation.h"
 #include "engine/scene/declare.h"
 #include "engine/ui/canvas_group.h"
 #include "level/interface/move_area.h"
@@ -6,7 +7,6 @@
 #include "level/run/level.h"
 #include "level/scripts/level_script.h"
 #include "toolkit/analytics/collect_analytics.h"
-#include "engine/animation/animation.h"
 
 namespace merinth {
 
@@ -45,14 +45,17 @@ private:
 
         co_await Wait(0.2f);
         const UI& interface = *UI::Instance();
-        for (const Ref<Node>& node : {interface.startSkillWindow, interface.startLevelTransition, interface.buttonSwitchWeapon, playerCamera})
+        for (const Ref<Node>& node :
+             {interface.startSkillWindow, interface.startLevelTransition, interface.buttonSwitchWeapon, playerCamera})
             node->Hide();
         camera1->Show();
         TutorialPanel->At("BLACK").Require<Animation>().Play();
 
         co_await Wait(0.2f);
-        CollectAnalytics::Instance()->LogUserCustomAttribute("Curr Hero", std::string("Arthur (Lv. 1)"), CollectAnalytics::AttributeType::String);
-        CollectAnalytics::Instance()->LogUserCustomAttribute("Global Quests Complete", 0, CollectAnalytics::AttributeType::Number);
+        CollectAnalytics::Instance()->LogUserCustomAttribute("Curr Hero", std::string("Arthur (Lv. 1)"),
+                                                             CollectAnalytics::AttributeType::String);
+        CollectAnalytics::Instance()->LogUserCustomAttribute("Global Quests Complete", 0,
+                                                             CollectAnalytics::AttributeType::Number);
     }
 };
 

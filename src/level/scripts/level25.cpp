@@ -83,6 +83,8 @@ COMPONENT(Level25, LevelScript) {
     FIELDS(boss, portalFX, blockedDoor, trapAim, trapExecute, trapAimTimer);
     OPERATIONS(ShowBlockedDoor, StartBossSpawn, StartTrap);
 }
-COMPONENT(Level25Trap, HeroZone) { FIELDS(playerEntered); }
+COMPONENT(Level25Trap, HeroZone) {
+    FIELDS(playerEntered);
+}
 
 }  // namespace merinth

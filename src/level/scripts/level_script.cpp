@@ -7,8 +7,12 @@
 
 namespace merinth {
 
-COMPONENT(LevelScript, Component) { type.StartRank(LevelStartRank::kRules); }
+COMPONENT(LevelScript, Component) {
+    type.StartRank(LevelStartRank::kRules);
+}
 
-bool LevelScript::IsFirstRun() { return !Provider::Instance()->targetLevel->easyComplete; }
+bool LevelScript::IsFirstRun() {
+    return !Provider::Instance()->targetLevel->easyComplete;
+}
 
 }  // namespace merinth

@@ -28,7 +28,9 @@ class Level45 : public LevelScript {};
 class Level47 : public LessonLevel {};
 class Level53 : public BlockedDoorLevel {};
 
-COMPONENT(LessonLevel, LevelScript) { FIELDS(tutorialUI); }
+COMPONENT(LessonLevel, LevelScript) {
+    FIELDS(tutorialUI);
+}
 COMPONENT(BlockedDoorLevel, LevelScript) {
     FIELDS(blockedDoor);
     OPERATIONS(ShowBlockedDoor);

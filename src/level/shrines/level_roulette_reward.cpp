@@ -14,7 +14,9 @@ namespace merinth {
 
 ENUM(LevelRouletteReward::Type, Gold, Diamonds, Item, LevelUp, Skill, Energy);
 
-RECORD(LevelRouletteReward) { FIELDS(type, rewardIcon, count, gameItem, itemGrade, passiveSkill); }
+RECORD(LevelRouletteReward) {
+    FIELDS(type, rewardIcon, count, gameItem, itemGrade, passiveSkill);
+}
 
 std::string LevelRouletteReward::GetRewardName() const {
     constexpr int kGoldText = 2, kDiamondsText = 77, kEnergyText = 142, kLevelUpText = 143;
@@ -35,7 +37,8 @@ void LevelRouletteReward::GiveRewardToPlayer() const {
         case Type::Gold:
             return level ? level->Collect(ItemsBD::Instance()->goldItem, count, 0) : Bag::Instance()->AddGold(count);
         case Type::Diamonds:
-            return level ? level->Collect(ItemsBD::Instance()->diamondsItem, count, 0) : Bag::Instance()->AddDiamonds(count);
+            return level ? level->Collect(ItemsBD::Instance()->diamondsItem, count, 0)
+                         : Bag::Instance()->AddDiamonds(count);
         case Type::Energy: return Provider::Instance()->AddEnergy(count);
         case Type::Item:
             if (level) level->AddLevelLoot(gameItem, count, 0);

@@ -2,6 +2,7 @@
 
 #include "combat/hero/player.h"
 #include "combat/skills/passive_skill.h"
+#include "engine/animation/animation.h"
 #include "engine/scene/declare.h"
 #include "level/interface/move_area.h"
 #include "level/interface/skill_offer.h"
@@ -17,7 +18,6 @@
 #include "toolkit/ads/ads_manager.h"
 #include "toolkit/analytics/collect_analytics.h"
 #include "toolkit/localisation/localizator.h"
-#include "engine/animation/animation.h"
 
 namespace merinth {
 namespace {
@@ -29,7 +29,9 @@ void SetGold(std::vector<LevelRouletteReward>& sectors, std::array<int, 3> place
     for (int times = 1; times <= 3; ++times) sectors.at(places[times - 1]).count = amount * times;
 }
 
-std::string CountText(const LevelRouletteReward& sector) { return sector.count > 0 ? std::to_string(sector.count) : ""; }
+std::string CountText(const LevelRouletteReward& sector) {
+    return sector.count > 0 ? std::to_string(sector.count) : "";
+}
 
 void ShowSectors(const Node& panel, const std::vector<LevelRouletteReward>& sectors) {
     for (size_t i = 0; i < sectors.size(); ++i) {
@@ -84,15 +86,20 @@ void LevelRouletteWindow::CalculateRewardAndUpdateWindow() {
     constexpr std::array kSkillSectors{3, 7};
     const auto skills = DrawSkillOffer(kSkillSectors.size(), Player::Instance());
     for (size_t i = 0; i < kSkillSectors.size(); ++i)
-        normalRewards.at(kSkillSectors[i]) =
-            i < skills.size() ? LevelRouletteReward{.type = LevelRouletteReward::Type::Skill, .rewardIcon = skills[i]->icon, .count = 0, .passiveSkill = skills[i]}
-                              : normalRewards[0];
+        normalRewards.at(kSkillSectors[i]) = i < skills.size()
+                                                 ? LevelRouletteReward{.type = LevelRouletteReward::Type::Skill,
+                                                                       .rewardIcon = skills[i]->icon,
+                                                                       .count = 0,
+                                                                       .passiveSkill = skills[i]}
+                                                 : normalRewards[0];
 
     ShowSectors(*normalRewardsPanel, normalRewards);
     ShowSectors(*specialRewardsPanel, specialRewards);
 }
 
-bool LevelRouletteWindow::CanSpin() const { return At("ButtonSPIN").IsActiveInTree(); }
+bool LevelRouletteWindow::CanSpin() const {
+    return At("ButtonSPIN").IsActiveInTree();
+}
 
 void LevelRouletteWindow::ButtonSpin() {
     if (!CanSpin()) return;
@@ -147,7 +154,8 @@ void LevelRouletteWindow::GetReward() {
 
 void LevelRouletteWindow::SwitchRoulette() {
     backRoulette->localRotation = kNoRotation;
-    SetText("ButtonSPIN/ADS/_adsCount", fmt::format("{}: {}", VELMLocalizator::GetText(kSpinsLeftText), Provider::Instance()->dailyLevelRoulette));
+    SetText("ButtonSPIN/ADS/_adsCount",
+            fmt::format("{}: {}", VELMLocalizator::GetText(kSpinsLeftText), Provider::Instance()->dailyLevelRoulette));
     for (const char* button : {"ButtonSPIN/ADS", "ButtonSPIN", "ButtonCLOSE"}) SetActive(button, true);
     normalRewardsPanel->Hide();
     specialRewardsPanel->Show();

@@ -1,16 +1,18 @@
 #include "level/shrines/obelisk.h"
 
 #include "combat/hero/player.h"
+#include "engine/animation/animation.h"
 #include "engine/scene/declare.h"
 #include "level/interface/ui.h"
 #include "level/shrines/obelisk_window.h"
-#include "engine/animation/animation.h"
 
 namespace merinth {
 
 ENUM(Obelisk::Type, Attack, Defense, RecoverHealth, RecoverAstralShield);
 
-COMPONENT(Obelisk, HeroZone) { FIELDS(type, _used); }
+COMPONENT(Obelisk, HeroZone) {
+    FIELDS(type, _used);
+}
 
 void Obelisk::OnHeroEnter() {
     if (!std::exchange(_used, true)) UI::Instance()->obeliskWindow->Require<ObeliskWindow>().ShowWindow(this);

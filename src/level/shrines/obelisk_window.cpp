@@ -1,6 +1,7 @@
 #include "level/shrines/obelisk_window.h"
 
 #include "combat/hero/player.h"
+#include "engine/animation/animation.h"
 #include "engine/core/text.h"
 #include "engine/scene/declare.h"
 #include "engine/ui/slider.h"
@@ -12,7 +13,6 @@
 #include "state/player/provider.h"
 #include "toolkit/analytics/collect_analytics.h"
 #include "toolkit/localisation/localizator.h"
-#include "engine/animation/animation.h"
 
 namespace merinth {
 namespace {
@@ -55,7 +55,9 @@ void ObeliskWindow::ShowShieldOffer() {
     panel.Show();
 }
 
-void ObeliskWindow::SetGamePause() { Time::SetScale(0); }
+void ObeliskWindow::SetGamePause() {
+    Time::SetScale(0);
+}
 
 void ObeliskWindow::HideWindow() {
     Time::SetScale(1);
@@ -65,8 +67,12 @@ void ObeliskWindow::HideWindow() {
     if (obelisk) std::exchange(obelisk, {})->PlayUseEffect();
 }
 
-void ObeliskWindow::ATTACKGetStandartBonus() { GiveAttack(10); }
-void ObeliskWindow::RECOVER_ASTRALGetStandartBonus() { GiveShield(0.5f); }
+void ObeliskWindow::ATTACKGetStandartBonus() {
+    GiveAttack(10);
+}
+void ObeliskWindow::RECOVER_ASTRALGetStandartBonus() {
+    GiveShield(0.5f);
+}
 
 void ObeliskWindow::ATTACKGetAdsBonus() {
     GiveForAd([this] { GiveAttack(25); }, "Get_Obelisk_Power_For_Ad");

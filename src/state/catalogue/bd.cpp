@@ -5,13 +5,17 @@
 #include "state/events/bd_level_event.h"
 #include "state/heroes/player_character.h"
 #include "state/idents.h"
-#include "toolkit/localisation/localizator.h"
 #include "state/items/items_bd.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 
-RECORD(Talent) { FIELDS(ident, icon, nameLocalizId, descrLocalizId, currLevel, effect, isPercent); }
-RECORD(HubChestsRewards) { FIELDS(items, minGrade, maxGrade); }
+RECORD(Talent) {
+    FIELDS(ident, icon, nameLocalizId, descrLocalizId, currLevel, effect, isPercent);
+}
+RECORD(HubChestsRewards) {
+    FIELDS(items, minGrade, maxGrade);
+}
 
 COMPONENT(BD, Component) {
     FIELDS(levelsContainer, eventsContainer, charactersContainer, itemsBD, gladiatorEventBD, campaignsAkts,
@@ -19,8 +23,12 @@ COMPONENT(BD, Component) {
            hubRareChestRewards, buildingMillRewards);
 }
 
-std::string Talent::GetName() const { return VELMLocalizator::GetText(nameLocalizId); }
-std::string Talent::GetDescr() const { return VELMLocalizator::GetText(descrLocalizId); }
+std::string Talent::GetName() const {
+    return VELMLocalizator::GetText(nameLocalizId);
+}
+std::string Talent::GetDescr() const {
+    return VELMLocalizator::GetText(descrLocalizId);
+}
 
 Ref<LevelBD> BD::GetGameLevel(std::string_view levelName) const {
     for (const auto& act : levelsContainer->ChildNodes())
@@ -36,7 +44,8 @@ bool BD::CheckCampaignLevelIsComplete(std::string_view levelName, Difficult targ
 int BD::GetCampaignLevelCompleteCount() const {
     int count = 0;
     for (const auto& act : campaignsAkts)
-        for (const auto& level : act->ChildrenWith<LevelBD>()) count += level->levelType == LevelType::Campaign && level->easyComplete;
+        for (const auto& level : act->ChildrenWith<LevelBD>())
+            count += level->levelType == LevelType::Campaign && level->easyComplete;
     return count;
 }
 
@@ -48,7 +57,8 @@ float BD::GetCampaignAktProgress(int aktIndex) const {
 }
 
 int BD::GetAvailableContactsEventsCount() const {
-    return std::ranges::count_if(contractsEventsLevel, [](const Ref<BdLevelEvent>& event) { return event->Available(); });
+    return std::ranges::count_if(contractsEventsLevel,
+                                 [](const Ref<BdLevelEvent>& event) { return event->Available(); });
 }
 
 int BD::GetTeachedTalentsCountSteps() const {
@@ -57,8 +67,14 @@ int BD::GetTeachedTalentsCountSteps() const {
     return steps;
 }
 
-int BD::GetFullTeachedTalentsCount() const { return std::ranges::count_if(talentsBD, &Talent::TalentIsComplete); }
-float BD::GetTalentEffect(std::string_view talentIdent) const { return RequireIdent(talentsBD, talentIdent).GetCurrEffect(); }
-std::vector<Ref<PlayerCharacter>> BD::Heroes() const { return charactersContainer->ChildrenWith<PlayerCharacter>(); }
+int BD::GetFullTeachedTalentsCount() const {
+    return std::ranges::count_if(talentsBD, &Talent::TalentIsComplete);
+}
+float BD::GetTalentEffect(std::string_view talentIdent) const {
+    return RequireIdent(talentsBD, talentIdent).GetCurrEffect();
+}
+std::vector<Ref<PlayerCharacter>> BD::Heroes() const {
+    return charactersContainer->ChildrenWith<PlayerCharacter>();
+}
 
 }  // namespace merinth

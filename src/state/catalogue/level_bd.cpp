@@ -8,11 +8,19 @@ namespace merinth {
 ENUM(LevelType, Campaign, Event, Raid, Bonus);
 ENUM(Difficult, Easy, Medium, Hard, Epic, None);
 
-RECORD(LootItem) { FIELDS(dropGo, grade, minCount, maxCount, dropChance); }
-COMPONENT(Loot, Component) { FIELDS(dropItems); }
+RECORD(LootItem) {
+    FIELDS(dropGo, grade, minCount, maxCount, dropChance);
+}
+COMPONENT(Loot, Component) {
+    FIELDS(dropItems);
+}
 
-RECORD(LevelStaticLoot) { FIELDS(ident, isComplete, levelDifficult); }
-RECORD(LevelCustomStatisticField) { FIELDS(name, value); }
+RECORD(LevelStaticLoot) {
+    FIELDS(ident, isComplete, levelDifficult);
+}
+RECORD(LevelCustomStatisticField) {
+    FIELDS(name, value);
+}
 
 COMPONENT(LevelBD, Component) {
     FIELDS(LevelSceneName, levelType, energy, requiredPlayerLevel, requiredCampaignLevels, isBossLevel, levelGoldDrop,
@@ -31,14 +39,17 @@ LevelBD::Reward LevelBD::RewardFor(Difficult difficulty) const {
     const Difficult column = std::min(difficulty, Difficult::Hard);
     const bool isEasy = column == Difficult::Easy;
     const Reward first = isEasy ? Reward{easyExpReward, easyGoldReward, easyDiamondsReward, easyItemsReward}
-                         : column == Difficult::Medium ? Reward{mediumExpReward, mediumGoldReward, mediumDiamondsReward, mediumItemsReward}
-                                                       : Reward{hardExpReward, hardGoldReward, hardDiamondsReward, hardItemsReward};
+                         : column == Difficult::Medium
+                             ? Reward{mediumExpReward, mediumGoldReward, mediumDiamondsReward, mediumItemsReward}
+                             : Reward{hardExpReward, hardGoldReward, hardDiamondsReward, hardItemsReward};
     if (!IsComplete(column)) return first;
     const int repeatDivisor = isBossLevel ? (isEasy ? 12 : 15) : (isEasy ? 6 : 7);
     return {.gold = first.gold / repeatDivisor};
 }
 
-LevelStaticLoot* LevelBD::FindStaticLoot(std::string_view ident) { return FindByIdent(levelStaticLoots, ident); }
+LevelStaticLoot* LevelBD::FindStaticLoot(std::string_view ident) {
+    return FindByIdent(levelStaticLoots, ident);
+}
 
 int LevelBD::GetCustomStatisticValue(std::string_view key) const {
     const auto found = std::ranges::find(customStatistics, key, &LevelCustomStatisticField::name);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace merinth {
 
 enum class LevelType { Campaign, Event, Raid, Bonus };

@@ -9,15 +9,21 @@ namespace merinth {
 
 COMPONENT(BdLevelEvent, Component) {}
 COMPONENT(BdCemeteryEvent, BdLevelEvent) {}
-COMPONENT(BdGladiatorEvent, BdLevelEvent) { FIELDS(arenaLevel1_EnemiesMax, arenaLevel2_EnemiesMax); }
+COMPONENT(BdGladiatorEvent, BdLevelEvent) {
+    FIELDS(arenaLevel1_EnemiesMax, arenaLevel2_EnemiesMax);
+}
 
-RECORD(GladiatorReward) { FIELDS(item, count, grade); }
+RECORD(GladiatorReward) {
+    FIELDS(item, count, grade);
+}
 COMPONENT(GladiatorEnemy, Component) {
-    FIELDS(enemyObject, enemyScale, enemyName, hp, power, defence, minionObject, minionHp, minionPower, minionDefence, rewards);
+    FIELDS(enemyObject, enemyScale, enemyName, hp, power, defence, minionObject, minionHp, minionPower, minionDefence,
+           rewards);
 }
 
 bool BdCemeteryEvent::Available() const {
-    return std::ranges::none_of(Provider::Instance()->activeEvents, [this](const ActiveEvent& open) { return open.Event.Get() == this; });
+    return std::ranges::none_of(Provider::Instance()->activeEvents,
+                                [this](const ActiveEvent& open) { return open.Event.Get() == this; });
 }
 
 bool BdGladiatorEvent::Available() const {
@@ -26,8 +32,12 @@ bool BdGladiatorEvent::Available() const {
     return buildingLevel >= 0 && !EventFullComplete() && Provider::Instance()->gladiatorEnemy < opened;
 }
 
-bool BdGladiatorEvent::CanStart() const { return Provider::Instance()->gladiatorAttackTokens > 0; }
-bool BdGladiatorEvent::EventFullComplete() const { return Provider::Instance()->gladiatorEnemy >= GetNode().ChildCount(); }
+bool BdGladiatorEvent::CanStart() const {
+    return Provider::Instance()->gladiatorAttackTokens > 0;
+}
+bool BdGladiatorEvent::EventFullComplete() const {
+    return Provider::Instance()->gladiatorEnemy >= GetNode().ChildCount();
+}
 
 std::string BdGladiatorEvent::GetLeftRestoreTokenTimeText() const {
     return HoursAndMinutesText(Provider::Instance()->timeToGladiatorTokenRestore);

@@ -9,9 +9,15 @@
 
 namespace merinth {
 
-RECORD(DailyTask) { FIELDS(ident, getReward, currProgress, targetProgress); }
-RECORD(Achievement) { FIELDS(ident, diamondsReward, localizationDescrKey, showClampedProgress, currProgress, steps, completeSteps); }
-RECORD(SecretPlace) { FIELDS(ident, finded); }
+RECORD(DailyTask) {
+    FIELDS(ident, getReward, currProgress, targetProgress);
+}
+RECORD(Achievement) {
+    FIELDS(ident, diamondsReward, localizationDescrKey, showClampedProgress, currProgress, steps, completeSteps);
+}
+RECORD(SecretPlace) {
+    FIELDS(ident, finded);
+}
 
 COMPONENT(Achievements, Component) {
     FIELDS(dailyTasks, achievements, secretPlaces);
@@ -28,8 +34,12 @@ void Achievements::AddAchievementProgress(std::string_view achivIdent, int progr
     current = SaturatingAdd(current, progress);
 }
 
-bool Achievements::HasDailyActivity() const { return std::ranges::any_of(dailyTasks, &DailyTask::CanBeClaimed); }
-bool Achievements::HasCompleteAchievement() const { return std::ranges::any_of(achievements, &Achievement::IsCurrentStepComplete); }
+bool Achievements::HasDailyActivity() const {
+    return std::ranges::any_of(dailyTasks, &DailyTask::CanBeClaimed);
+}
+bool Achievements::HasCompleteAchievement() const {
+    return std::ranges::any_of(achievements, &Achievement::IsCurrentStepComplete);
+}
 
 void Achievements::UpdateCurrProgressForSpecialAchievements() {
     int heroLevels = 0;

@@ -21,15 +21,24 @@ struct QuestLook {
 };
 
 /// In the order of QuestType.
-constexpr std::array<QuestLook, 15> kLooks{{{428, &GlobalMainQuests::iconKillEnemy}, {254, &GlobalMainQuests::iconBreakCrates},
-    {433, &GlobalMainQuests::iconCompleteGameLevel}, {260, &GlobalMainQuests::iconCompleteEvent},
-    {431, &GlobalMainQuests::iconCompleteVillageBuilding}, {432, &GlobalMainQuests::iconKillEnemy},
-    {434, &GlobalMainQuests::iconSpendTimeInGame}, {259, &GlobalMainQuests::iconItemActionMerge},
-    {257, &GlobalMainQuests::iconItemActionDissolve}, {0, &GlobalMainQuests::iconItemActionCraft},
-    {435, &GlobalMainQuests::iconBuyOnMarket}, {436, &GlobalMainQuests::iconGetTimeSpentReward},
-    {437, &GlobalMainQuests::iconGetDailyQuestReward}, {438, &GlobalMainQuests::iconSpendGold}, {0, nullptr}}};
+constexpr std::array<QuestLook, 15> kLooks{{{428, &GlobalMainQuests::iconKillEnemy},
+                                            {254, &GlobalMainQuests::iconBreakCrates},
+                                            {433, &GlobalMainQuests::iconCompleteGameLevel},
+                                            {260, &GlobalMainQuests::iconCompleteEvent},
+                                            {431, &GlobalMainQuests::iconCompleteVillageBuilding},
+                                            {432, &GlobalMainQuests::iconKillEnemy},
+                                            {434, &GlobalMainQuests::iconSpendTimeInGame},
+                                            {259, &GlobalMainQuests::iconItemActionMerge},
+                                            {257, &GlobalMainQuests::iconItemActionDissolve},
+                                            {0, &GlobalMainQuests::iconItemActionCraft},
+                                            {435, &GlobalMainQuests::iconBuyOnMarket},
+                                            {436, &GlobalMainQuests::iconGetTimeSpentReward},
+                                            {437, &GlobalMainQuests::iconGetDailyQuestReward},
+                                            {438, &GlobalMainQuests::iconSpendGold},
+                                            {0, nullptr}}};
 
-constexpr std::pair<std::string_view, int> kEventTexts[] = {{"any", 430}, {"cemetery", 67}, {"goldmine", 59}, {"quarry", 441}};
+constexpr std::pair<std::string_view, int> kEventTexts[] = {
+    {"any", 430}, {"cemetery", 67}, {"goldmine", 59}, {"quarry", 441}};
 constexpr int kLevelText = 0, kDifficultyText = 70, kShortLevelText = 92;
 
 }  // namespace
@@ -48,7 +57,8 @@ bool GlobalMainQuest::IsAlreadyMet() const {
     switch (questType) {
         case QuestType::DefeatArenaEnemy: return targetArenaEnemy < Provider::Instance()->gladiatorEnemy;
         case QuestType::CompleteVillageBuilding:
-            return VillageEngine::Instance()->CheckBuildingLevel(targetVillageBuildingIdent, targetVillageBuildingLevel);
+            return VillageEngine::Instance()->CheckBuildingLevel(targetVillageBuildingIdent,
+                                                                 targetVillageBuildingLevel);
         case QuestType::CompleteGameLevel:
             return targetGameLevelDifficult > Difficult::Hard ||
                    BD::Instance()->CheckCampaignLevelIsComplete(targetGameLevel, targetGameLevelDifficult);
@@ -69,8 +79,9 @@ Sprite GlobalMainQuest::GetQuestIcon() const {
 std::string GlobalMainQuest::GetQuestDescr() const {
     switch (questType) {
         case QuestType::CompleteGameLevel:
-            return fmt::format("{} {} [{}: {}]", VELMLocalizator::GetText(kLevelText), ParseInt(targetGameLevel).value_or(0) + 1,
-                               VELMLocalizator::GetText(kDifficultyText), Common::GetDifficultName(targetGameLevelDifficult));
+            return fmt::format("{} {} [{}: {}]", VELMLocalizator::GetText(kLevelText),
+                               ParseInt(targetGameLevel).value_or(0) + 1, VELMLocalizator::GetText(kDifficultyText),
+                               Common::GetDifficultName(targetGameLevelDifficult));
         case QuestType::CompleteEvent:
             for (auto [event, text] : kEventTexts)
                 if (event == targetEventIdent) return VELMLocalizator::GetText(text);

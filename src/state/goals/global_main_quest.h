@@ -9,9 +9,21 @@ namespace merinth {
 /// One link of the main quest chain.
 struct GlobalMainQuest {
     enum class QuestType {
-        KillEnemy, BreakCrates, CompleteGameLevel, CompleteEvent, CompleteVillageBuilding, DefeatArenaEnemy,
-        SpendTimeInGame, ItemMerge, ItemDissolve, ItemCraft, BuyItemOnMarket, GetTimeSpentReward, GetDailyQuestReward,
-        SpendGold, Custom
+        KillEnemy,
+        BreakCrates,
+        CompleteGameLevel,
+        CompleteEvent,
+        CompleteVillageBuilding,
+        DefeatArenaEnemy,
+        SpendTimeInGame,
+        ItemMerge,
+        ItemDissolve,
+        ItemCraft,
+        BuyItemOnMarket,
+        GetTimeSpentReward,
+        GetDailyQuestReward,
+        SpendGold,
+        Custom
     };
 
     bool QuestIsComplete() const { return currProgress >= targetProgress; }

@@ -16,7 +16,9 @@ void Advance(Kind kind, float amount = 1, const std::function<bool(const GlobalM
     if (quest && quest->questType == kind && (!counts || counts(*quest))) quest->currProgress += amount;
 }
 
-bool Matches(std::string_view wanted, std::string_view given) { return wanted == "any" || wanted == given; }
+bool Matches(std::string_view wanted, std::string_view given) {
+    return wanted == "any" || wanted == given;
+}
 
 }  // namespace
 
@@ -27,17 +29,21 @@ COMPONENT(GlobalMainQuests, Component) {
     OPERATIONS(CompleteCurrentQuest);
 }
 
-GlobalMainQuest* GlobalMainQuests::GetCurrentQuest() { return Available() ? &questsList.at(currActiveQuest) : nullptr; }
+GlobalMainQuest* GlobalMainQuests::GetCurrentQuest() {
+    return Available() ? &questsList.at(currActiveQuest) : nullptr;
+}
 
 void GlobalMainQuests::CompleteCurrentQuest() {
     if (!Available()) return;
     ++currActiveQuest;
-    if (GlobalMainQuest* next = GetCurrentQuest(); next && next->IsAlreadyMet()) next->currProgress = next->targetProgress;
+    if (GlobalMainQuest* next = GetCurrentQuest(); next && next->IsAlreadyMet())
+        next->currProgress = next->targetProgress;
 
     CollectAnalytics& analytics = *CollectAnalytics::Instance();
     if (std::ranges::count(kReportedQuests, currActiveQuest)) analytics.SendGlobalMainQuestsProgress(currActiveQuest);
     if (!Available()) analytics.SendGlobalMainQuestsComplete(currActiveQuest);
-    analytics.LogUserCustomAttribute("Global Quests Complete", currActiveQuest, CollectAnalytics::AttributeType::Number);
+    analytics.LogUserCustomAttribute("Global Quests Complete", currActiveQuest,
+                                     CollectAnalytics::AttributeType::Number);
 }
 
 void GlobalMainQuests::AddQuestProgress_KillEnemy(std::string_view enemyIdent) {
@@ -45,7 +51,9 @@ void GlobalMainQuests::AddQuestProgress_KillEnemy(std::string_view enemyIdent) {
 }
 
 void GlobalMainQuests::AddQuestProgress_CompleteGameLevel(std::string_view lvlName, Difficult difficult) {
-    Advance(Kind::CompleteGameLevel, 1, [&](const auto& quest) { return quest.targetGameLevel == lvlName && quest.targetGameLevelDifficult == difficult; });
+    Advance(Kind::CompleteGameLevel, 1, [&](const auto& quest) {
+        return quest.targetGameLevel == lvlName && quest.targetGameLevelDifficult == difficult;
+    });
 }
 
 void GlobalMainQuests::AddQuestProgress_CompleteEvent(std::string_view eventName) {
@@ -53,7 +61,9 @@ void GlobalMainQuests::AddQuestProgress_CompleteEvent(std::string_view eventName
 }
 
 void GlobalMainQuests::AddQuestProgress_CompleteVillageBuilding(std::string_view buildingIdent, int lvl) {
-    Advance(Kind::CompleteVillageBuilding, 1, [&](const auto& quest) { return quest.targetVillageBuildingIdent == buildingIdent && quest.targetVillageBuildingLevel == lvl; });
+    Advance(Kind::CompleteVillageBuilding, 1, [&](const auto& quest) {
+        return quest.targetVillageBuildingIdent == buildingIdent && quest.targetVillageBuildingLevel == lvl;
+    });
 }
 
 void GlobalMainQuests::AddQuestProgress_DefeatArenaEnemy(int arenaEnemyIndex) {
@@ -61,7 +71,8 @@ void GlobalMainQuests::AddQuestProgress_DefeatArenaEnemy(int arenaEnemyIndex) {
 }
 
 void GlobalMainQuests::AddQuestProgress_BuyItemOnMarket(std::string_view marketCategory) {
-    Advance(Kind::BuyItemOnMarket, 1, [&](const auto& quest) { return Matches(quest.targetMarketCategory, marketCategory); });
+    Advance(Kind::BuyItemOnMarket, 1,
+            [&](const auto& quest) { return Matches(quest.targetMarketCategory, marketCategory); });
 }
 
 void GlobalMainQuests::AddQuestProgress_ItemAction(std::string_view actionType) {
@@ -70,10 +81,20 @@ void GlobalMainQuests::AddQuestProgress_ItemAction(std::string_view actionType) 
     if (actionType == "craft") Advance(Kind::ItemCraft);
 }
 
-void GlobalMainQuests::AddQuestProgress_BreakCrates() { Advance(Kind::BreakCrates); }
-void GlobalMainQuests::AddQuestProgress_SpendTimeInGame(float value) { Advance(Kind::SpendTimeInGame, value); }
-void GlobalMainQuests::AddQuestProgress_GetTimeSpentReward() { Advance(Kind::GetTimeSpentReward); }
-void GlobalMainQuests::AddQuestProgress_GetDailyQuestReward() { Advance(Kind::GetDailyQuestReward); }
-void GlobalMainQuests::AddQuestProgress_SpendGold(int value) { Advance(Kind::SpendGold, value); }
+void GlobalMainQuests::AddQuestProgress_BreakCrates() {
+    Advance(Kind::BreakCrates);
+}
+void GlobalMainQuests::AddQuestProgress_SpendTimeInGame(float value) {
+    Advance(Kind::SpendTimeInGame, value);
+}
+void GlobalMainQuests::AddQuestProgress_GetTimeSpentReward() {
+    Advance(Kind::GetTimeSpentReward);
+}
+void GlobalMainQuests::AddQuestProgress_GetDailyQuestReward() {
+    Advance(Kind::GetDailyQuestReward);
+}
+void GlobalMainQuests::AddQuestProgress_SpendGold(int value) {
+    Advance(Kind::SpendGold, value);
+}
 
 }  // namespace merinth

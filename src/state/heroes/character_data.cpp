@@ -7,8 +7,12 @@
 namespace merinth {
 namespace {
 
-float TalentEffect(std::string_view ident) { return BD::Instance()->GetTalentEffect(ident); }
-float Quickened(float speed, std::string_view talent) { return speed + speed * TalentEffect(talent) / 100; }
+float TalentEffect(std::string_view ident) {
+    return BD::Instance()->GetTalentEffect(ident);
+}
+float Quickened(float speed, std::string_view talent) {
+    return speed + speed * TalentEffect(talent) / 100;
+}
 
 }  // namespace
 
@@ -18,17 +22,41 @@ COMPONENT(CharacterData, Component) {
            HpPotionsCount, HpPotionsEffect);
 }
 
-float CharacterData::GetTotalHP() const { return model->GetHP() + Hp + TalentEffect("Health"); }
-float CharacterData::GetTotalAstralShield() const { return model->GetAstralShield() + AstralShield; }
-float CharacterData::GetTotalAstralShieldDefence() const { return AstralShieldDefence + TalentEffect("AstralDefence"); }
-float CharacterData::GetTotalDefence() const { return Defence + model->GetDefence() + TalentEffect("Defence"); }
-float CharacterData::GetTotalEvasion() const { return Evasion + model->GetEvasion() + TalentEffect("Evasion"); }
-float CharacterData::GetTotalCriticalChance() const { return CritChance + model->GetCriticalChance() + TalentEffect("CriticalChance"); }
-float CharacterData::GetTotalCriticalDamage() const { return CritDamage + model->GetCriticalDamage() + TalentEffect("CriticalDamage"); }
-float CharacterData::GetTotalSwordPower() const { return model->GetSwordPower() + SwordAttack; }
-float CharacterData::GetTotalSwordSpeed() const { return Quickened(model->GetSwordSpeed() + SwordSpeed, "SpeedSword"); }
-float CharacterData::GetTotalBowPower() const { return model->GetBowPower() + BowAttack; }
-float CharacterData::GetTotalBowSpeed() const { return Quickened(model->GetBowSpeed() + BowSpeed, "SpeedBow"); }
-float CharacterData::GetTotalBowDistance() const { return model->bowDistance + BowDistance; }
+float CharacterData::GetTotalHP() const {
+    return model->GetHP() + Hp + TalentEffect("Health");
+}
+float CharacterData::GetTotalAstralShield() const {
+    return model->GetAstralShield() + AstralShield;
+}
+float CharacterData::GetTotalAstralShieldDefence() const {
+    return AstralShieldDefence + TalentEffect("AstralDefence");
+}
+float CharacterData::GetTotalDefence() const {
+    return Defence + model->GetDefence() + TalentEffect("Defence");
+}
+float CharacterData::GetTotalEvasion() const {
+    return Evasion + model->GetEvasion() + TalentEffect("Evasion");
+}
+float CharacterData::GetTotalCriticalChance() const {
+    return CritChance + model->GetCriticalChance() + TalentEffect("CriticalChance");
+}
+float CharacterData::GetTotalCriticalDamage() const {
+    return CritDamage + model->GetCriticalDamage() + TalentEffect("CriticalDamage");
+}
+float CharacterData::GetTotalSwordPower() const {
+    return model->GetSwordPower() + SwordAttack;
+}
+float CharacterData::GetTotalSwordSpeed() const {
+    return Quickened(model->GetSwordSpeed() + SwordSpeed, "SpeedSword");
+}
+float CharacterData::GetTotalBowPower() const {
+    return model->GetBowPower() + BowAttack;
+}
+float CharacterData::GetTotalBowSpeed() const {
+    return Quickened(model->GetBowSpeed() + BowSpeed, "SpeedBow");
+}
+float CharacterData::GetTotalBowDistance() const {
+    return model->bowDistance + BowDistance;
+}
 
 }  // namespace merinth

@@ -26,7 +26,9 @@ void AddPerk(PlayerCharacter& hero, Attribute attribute, float amount) {
 
 ENUM(PlayerCharacter::BuyCurrency, Gold, Diamonds);
 
-RECORD(UpgradeLevelPerk) { FIELDS(learned, attribute, forAllHeroes, modificator, isPercentValue); }
+RECORD(UpgradeLevelPerk) {
+    FIELDS(learned, attribute, forAllHeroes, modificator, isPercentValue);
+}
 
 COMPONENT(PlayerCharacter, Component) {
     FIELDS(enable, currLevel, buyCurrency, price, rusName, engName, portrait, hp, astralShield, swordPower, bowPower,
@@ -45,7 +47,9 @@ void UpgradeLevelPerk::LearnPerk(PlayerCharacter& learner) {
         if (forAllHeroes || hero.Get() == &learner) AddPerk(*hero, attribute, modificator);
 }
 
-std::string UpgradeLevelPerk::GetPerkDescription() const { return BonusText(AttributeName(attribute), modificator, isPercentValue); }
+std::string UpgradeLevelPerk::GetPerkDescription() const {
+    return BonusText(AttributeName(attribute), modificator, isPercentValue);
+}
 
 void PlayerCharacter::IncreaseLevel() {
     ++currLevel;
@@ -55,10 +59,13 @@ void PlayerCharacter::IncreaseLevel() {
 
 float PlayerCharacter::Boosted(float value) {
     value += CutToInt(value * BD::Instance()->GetTalentEffect("HeroBonus") / 100);
-    if (VillageEngine::Instance()->CheckBuildingUpgrade("base", "hero_bonus_plus_10")) value += CutToInt(value * 10 / 100);
+    if (VillageEngine::Instance()->CheckBuildingUpgrade("base", "hero_bonus_plus_10"))
+        value += CutToInt(value * 10 / 100);
     return value;
 }
 
-std::string PlayerCharacter::GetName() const { return RussianOrEnglish(rusName, engName); }
+std::string PlayerCharacter::GetName() const {
+    return RussianOrEnglish(rusName, engName);
+}
 
 }  // namespace merinth

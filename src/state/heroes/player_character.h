@@ -71,7 +71,8 @@ public:
     float hubAvatarScale = 1;
 
     /// From perks. Not saved: loading learns the perks again.
-    float bonusHp = 0, bonusAstralShield = 0, bonusDefence = 0, bonusEvasion = 0, bonusCritChance = 0, bonusCritDamage = 0;
+    float bonusHp = 0, bonusAstralShield = 0, bonusDefence = 0, bonusEvasion = 0, bonusCritChance = 0,
+          bonusCritDamage = 0;
     float bonusSwordPower = 0, bonusBowPower = 0, bonusSwordSpeed = 0, bonusBowSpeed = 0;
 
 private:

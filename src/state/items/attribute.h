@@ -6,8 +6,20 @@ namespace merinth {
 
 /// What an item's main value or a hero's perk raises.
 enum class Attribute {
-    Health, AstralShield, Defence, Evasion, CritChance, CritDamage, AttackForMelee, AttackForDistance, SwordAttack,
-    SwordSpeed, BowAttack, BowSpeed, WeaponAttack, WeaponSpeed
+    Health,
+    AstralShield,
+    Defence,
+    Evasion,
+    CritChance,
+    CritDamage,
+    AttackForMelee,
+    AttackForDistance,
+    SwordAttack,
+    SwordSpeed,
+    BowAttack,
+    BowSpeed,
+    WeaponAttack,
+    WeaponSpeed
 };
 
 std::string AttributeName(Attribute attribute);

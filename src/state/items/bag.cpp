@@ -21,7 +21,8 @@ void SortSection(Node& section) {
 }  // namespace
 
 COMPONENT(Bag, Component) {
-    FIELDS(gold, diamonds, ancientGold, weaponsSection, armorSection, consumableSection, resourcesSection, otherSection);
+    FIELDS(gold, diamonds, ancientGold, weaponsSection, armorSection, consumableSection, resourcesSection,
+           otherSection);
     OPERATIONS(AddGold, RemoveGold, AddDiamonds, RemoveDiamonds, SortBag);
 }
 
@@ -69,8 +70,12 @@ Ref<GameItem> Bag::GetItemInBag(std::string_view ident) const {
     return {};
 }
 
-bool Bag::HasItemInBag(std::string_view ident) const { return static_cast<bool>(GetItemInBag(ident)); }
-bool Bag::HasAdSkipper() { return Instance()->HasItemInBag("adSkipper"); }
+bool Bag::HasItemInBag(std::string_view ident) const {
+    return static_cast<bool>(GetItemInBag(ident));
+}
+bool Bag::HasAdSkipper() {
+    return Instance()->HasItemInBag("adSkipper");
+}
 
 int Bag::GetItemCount(std::string_view ident) const {
     const Ref<GameItem> item = GetItemInBag(ident);

@@ -14,9 +14,17 @@ namespace {
 using Sum = float CharacterData::*;
 
 /// In the order of Attribute. The speeds and WeaponAttack raise nothing as a main value.
-constexpr std::array<Sum, 14> kAttributeSums{&CharacterData::Hp, &CharacterData::AstralShield, &CharacterData::Defence,
-    &CharacterData::Evasion, &CharacterData::CritChance, &CharacterData::CritDamage, &CharacterData::MeleeEnemyAttackBonus,
-    &CharacterData::DistanceEnemyAttackBonus, &CharacterData::SwordAttack, nullptr, &CharacterData::BowAttack};
+constexpr std::array<Sum, 14> kAttributeSums{&CharacterData::Hp,
+                                             &CharacterData::AstralShield,
+                                             &CharacterData::Defence,
+                                             &CharacterData::Evasion,
+                                             &CharacterData::CritChance,
+                                             &CharacterData::CritDamage,
+                                             &CharacterData::MeleeEnemyAttackBonus,
+                                             &CharacterData::DistanceEnemyAttackBonus,
+                                             &CharacterData::SwordAttack,
+                                             nullptr,
+                                             &CharacterData::BowAttack};
 
 struct OptionRule {
     int nameText;
@@ -27,17 +35,30 @@ struct OptionRule {
 
 /// In the order of ItemOption::Option.
 constexpr std::array<OptionRule, 17> kOptionRules{{{10, &CharacterData::Hp},
-    {12, &CharacterData::Defence}, {13, &CharacterData::Evasion}, {14, &CharacterData::CritChance},
-    {15, &CharacterData::CritDamage}, {20, &CharacterData::SwordSpeed, 0.09f}, {21, &CharacterData::BowSpeed, 0.07f},
-    {11, &CharacterData::AstralShield}, {22, &CharacterData::AstralShieldRecover}, {23, &CharacterData::AstralShieldDefence},
-    {24, &CharacterData::BowDistance}, {16, &CharacterData::MeleeEnemyAttackBonus}, {17, &CharacterData::DistanceEnemyAttackBonus},
-    {25, nullptr}, {26, &CharacterData::HpPotionsEffect}, {18, &CharacterData::SwordAttack}, {19, &CharacterData::BowAttack}}};
+                                                   {12, &CharacterData::Defence},
+                                                   {13, &CharacterData::Evasion},
+                                                   {14, &CharacterData::CritChance},
+                                                   {15, &CharacterData::CritDamage},
+                                                   {20, &CharacterData::SwordSpeed, 0.09f},
+                                                   {21, &CharacterData::BowSpeed, 0.07f},
+                                                   {11, &CharacterData::AstralShield},
+                                                   {22, &CharacterData::AstralShieldRecover},
+                                                   {23, &CharacterData::AstralShieldDefence},
+                                                   {24, &CharacterData::BowDistance},
+                                                   {16, &CharacterData::MeleeEnemyAttackBonus},
+                                                   {17, &CharacterData::DistanceEnemyAttackBonus},
+                                                   {25, nullptr},
+                                                   {26, &CharacterData::HpPotionsEffect},
+                                                   {18, &CharacterData::SwordAttack},
+                                                   {19, &CharacterData::BowAttack}}};
 
 void AddToSum(Attribute attribute, float amount) {
     if (const Sum sum = kAttributeSums.at(static_cast<size_t>(attribute))) *CharacterData::Instance().*sum += amount;
 }
 
-int WithDissolveTalent(int amount) { return amount + CutToInt(amount * BD::Instance()->GetTalentEffect("DissolveBonus") / 100); }
+int WithDissolveTalent(int amount) {
+    return amount + CutToInt(amount * BD::Instance()->GetTalentEffect("DissolveBonus") / 100);
+}
 
 }  // namespace
 
@@ -45,11 +66,14 @@ ENUM(ItemOption::Option, Health, Defence, Evasion, CritChance, CritDamage, Sword
      AstralRecover, AstralDefence, ShootDistance, MeleeDamage, DistanceDamage, HpPotion, HpPotionEffect, SwordAttack,
      BowAttack);
 
-RECORD(ItemOption) { FIELDS(option, modificator, isPercentValue); }
+RECORD(ItemOption) {
+    FIELDS(option, modificator, isPercentValue);
+}
 
 COMPONENT(EquipItem, Component) {
     FIELDS(attribute, attributeValue, attributeGradeBonus, attributeEnchantBonus, isPercentValue, enchant,
-           goldModificatorForEnchant, itemForEnchant, grade1Option, grade2Option, grade3Option, grade4Option, newMarker);
+           goldModificatorForEnchant, itemForEnchant, grade1Option, grade2Option, grade3Option, grade4Option,
+           newMarker);
 }
 
 void ItemOption::ChangeSums(int sign) const {
@@ -62,10 +86,13 @@ void ItemOption::ChangeSums(int sign) const {
 }
 
 std::string ItemOption::GetOptionDescription() const {
-    return BonusText(VELMLocalizator::GetText(kOptionRules.at(static_cast<size_t>(option)).nameText), modificator, isPercentValue);
+    return BonusText(VELMLocalizator::GetText(kOptionRules.at(static_cast<size_t>(option)).nameText), modificator,
+                     isPercentValue);
 }
 
-int EquipItem::Grade() const { return Require<GameItem>().grade; }
+int EquipItem::Grade() const {
+    return Require<GameItem>().grade;
+}
 
 const ItemOption& EquipItem::OptionOfGrade(int grade) const {
     return *std::array{&grade1Option, &grade2Option, &grade3Option, &grade4Option}.at(grade - 1);
@@ -90,7 +117,9 @@ float EquipItem::EnchantPart(int levels) const {
     return isPercentValue ? part : RoundToInt(part);
 }
 
-float EquipItem::GetAttributeValue() const { return EnchantPart(enchant) + attributeValue + attributeGradeBonus * Grade(); }
+float EquipItem::GetAttributeValue() const {
+    return EnchantPart(enchant) + attributeValue + attributeGradeBonus * Grade();
+}
 
 std::string EquipItem::GetAttributeDescription() const {
     return attribute == Attribute::WeaponSpeed ? std::string() : AttributeName(attribute);
@@ -104,17 +133,26 @@ std::string EquipItem::GetAttributeDescriptionWithValue(bool withNextImpoveValue
     return text;
 }
 
-int EquipItem::GetMaxEnchantLevel() const { return Grade() * 10 + 20; }
-int EquipItem::GetRequiredGoldForEnchant() const { return enchant * goldModificatorForEnchant + 100; }
-int EquipItem::GetRequiredItemCountForEnchant() const { return enchant < 5 ? enchant + 1 : enchant / 5 * 5; }
+int EquipItem::GetMaxEnchantLevel() const {
+    return Grade() * 10 + 20;
+}
+int EquipItem::GetRequiredGoldForEnchant() const {
+    return enchant * goldModificatorForEnchant + 100;
+}
+int EquipItem::GetRequiredItemCountForEnchant() const {
+    return enchant < 5 ? enchant + 1 : enchant / 5 * 5;
+}
 
 bool EquipItem::CanImprove() const {
     const Bag& bag = *Bag::Instance();
-    return enchant < GetMaxEnchantLevel() && bag.GetItemCount(itemForEnchant->ident) >= GetRequiredItemCountForEnchant() &&
+    return enchant < GetMaxEnchantLevel() &&
+           bag.GetItemCount(itemForEnchant->ident) >= GetRequiredItemCountForEnchant() &&
            bag.gold >= GetRequiredGoldForEnchant();
 }
 
-int EquipItem::GetDissolveGoldCount() const { return WithDissolveTalent(enchant * (goldModificatorForEnchant / 2) + 50); }
+int EquipItem::GetDissolveGoldCount() const {
+    return WithDissolveTalent(enchant * (goldModificatorForEnchant / 2) + 50);
+}
 
 int EquipItem::GetDissolveItemCount() const {
     return WithDissolveTalent((Grade() + 1) * (enchant < 5 ? enchant + 1 : 3 * enchant));

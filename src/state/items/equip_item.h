@@ -10,8 +10,23 @@ class GameItem;
 /// The bonus that one grade of a piece of equipment unlocks.
 struct ItemOption {
     enum class Option {
-        Health, Defence, Evasion, CritChance, CritDamage, SwordSpeed, BowSpeed, AstralShield, AstralRecover,
-        AstralDefence, ShootDistance, MeleeDamage, DistanceDamage, HpPotion, HpPotionEffect, SwordAttack, BowAttack
+        Health,
+        Defence,
+        Evasion,
+        CritChance,
+        CritDamage,
+        SwordSpeed,
+        BowSpeed,
+        AstralShield,
+        AstralRecover,
+        AstralDefence,
+        ShootDistance,
+        MeleeDamage,
+        DistanceDamage,
+        HpPotion,
+        HpPotionEffect,
+        SwordAttack,
+        BowAttack
     };
 
     void AddOptionEffectToCharacter() const { ChangeSums(1); }

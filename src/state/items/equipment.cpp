@@ -5,8 +5,12 @@
 
 namespace merinth {
 
-RECORD(EquipSlot) { FIELDS(slotType, slot); }
-COMPONENT(Equipment, Component) { FIELDS(equipSlots); }
+RECORD(EquipSlot) {
+    FIELDS(slotType, slot);
+}
+COMPONENT(Equipment, Component) {
+    FIELDS(equipSlots);
+}
 
 Node& Equipment::SlotNode(GameItem::EquipSlot slot) const {
     const auto found = std::ranges::find(equipSlots, slot, &EquipSlot::slotType);

@@ -9,7 +9,9 @@
 namespace merinth {
 namespace {
 
-int PriceAtGrade(int base, int grade) { return grade < 0 ? base : base * (1 + grade * (grade + 1) / 2); }
+int PriceAtGrade(int base, int grade) {
+    return grade < 0 ? base : base * (1 + grade * (grade + 1) / 2);
+}
 
 }  // namespace
 
@@ -20,11 +22,19 @@ COMPONENT(GameItem, Component) {
     FIELDS(ident, icon, ruName, enName, ruDescr, enDescr, grade, multicount, count, itemType, equipSlot, dropGo,
            goldPrice, diamondsPrice);
 }
-COMPONENT(RandomEquip, Component) { FIELDS(equip1); }
-COMPONENT(RandomRecipe, Component) { FIELDS(receipes); }
+COMPONENT(RandomEquip, Component) {
+    FIELDS(equip1);
+}
+COMPONENT(RandomRecipe, Component) {
+    FIELDS(receipes);
+}
 
-std::string GameItem::GetName() const { return RussianOrEnglish(ruName, enName); }
-std::string GameItem::GetDescr() const { return RussianOrEnglish(ruDescr, enDescr); }
+std::string GameItem::GetName() const {
+    return RussianOrEnglish(ruName, enName);
+}
+std::string GameItem::GetDescr() const {
+    return RussianOrEnglish(ruDescr, enDescr);
+}
 
 std::string GameItem::GetRarityName() const {
     constexpr int kCommonText = 6, kLegendaryText = 275;
@@ -42,10 +52,18 @@ Node& GameItem::GetBagSectionForItem() const {
     }
 }
 
-int GameItem::GetTotalPriceGOLD(int targetGrade) const { return PriceAtGrade(goldPrice, targetGrade); }
-int GameItem::GetTotalPriceDIAMONDS(int targetGrade) const { return PriceAtGrade(diamondsPrice, targetGrade); }
+int GameItem::GetTotalPriceGOLD(int targetGrade) const {
+    return PriceAtGrade(goldPrice, targetGrade);
+}
+int GameItem::GetTotalPriceDIAMONDS(int targetGrade) const {
+    return PriceAtGrade(diamondsPrice, targetGrade);
+}
 
-GameItem& RandomEquip::Calculate() const { return *Random::Pick(equip1); }
-GameItem& RandomRecipe::GetRecipe() const { return *Random::Pick(receipes); }
+GameItem& RandomEquip::Calculate() const {
+    return *Random::Pick(equip1);
+}
+GameItem& RandomRecipe::GetRecipe() const {
+    return *Random::Pick(receipes);
+}
 
 }  // namespace merinth

@@ -8,8 +8,12 @@
 
 namespace merinth {
 
-RECORD(ItemReward) { FIELDS(item, rewardCount, rewardGrade); }
-RECORD(AvailableItem) { FIELDS(item, minCount, maxCount, minGrade, maxGrade); }
+RECORD(ItemReward) {
+    FIELDS(item, rewardCount, rewardGrade);
+}
+RECORD(AvailableItem) {
+    FIELDS(item, minCount, maxCount, minGrade, maxGrade);
+}
 
 ItemReward AvailableItem::Roll() const {
     return {ResolvePack(*item), Random::Between(minCount, maxCount), Random::Between(minGrade, maxGrade)};

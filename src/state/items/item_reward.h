@@ -33,6 +33,8 @@ GameItem& ResolvePack(GameItem& item);
 /// Pays by the item's ident: gold, diamonds, energy, or else into the bag, where a pack is opened first. A grade of -1
 /// keeps the item's own. Returns what was paid, for the reward pop-up. The caller saves.
 TripleList PayReward(GameItem& item, int count, int grade);
-inline TripleList PayReward(const ItemReward& reward) { return PayReward(*reward.item, reward.rewardCount, reward.rewardGrade); }
+inline TripleList PayReward(const ItemReward& reward) {
+    return PayReward(*reward.item, reward.rewardCount, reward.rewardGrade);
+}
 
 }  // namespace merinth

@@ -13,11 +13,13 @@ COMPONENT(ItemsBD, Component) {
 }
 
 void ItemsBD::OnCreate() {
-    for (const auto& prototype : World::Current().TemplatesIn("_ITEMS")) allItemsList.push_back(prototype->Require<GameItem>());
+    for (const auto& prototype : World::Current().TemplatesIn("_ITEMS"))
+        allItemsList.push_back(prototype->Require<GameItem>());
 }
 
 Ref<GameItem> ItemsBD::FindItem(std::string_view ident) const {
-    const auto found = std::ranges::find_if(allItemsList, [&](const Ref<GameItem>& item) { return item->ident == ident; });
+    const auto found =
+        std::ranges::find_if(allItemsList, [&](const Ref<GameItem>& item) { return item->ident == ident; });
     return found == allItemsList.end() ? nullptr : *found;
 }
 

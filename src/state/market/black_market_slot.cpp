@@ -7,7 +7,9 @@
 namespace merinth {
 
 ENUM(BlackMarketSlot::PriceType, Ad, Gold, Diamonds);
-RECORD(BlackMarketSlot) { FIELDS(currItem, count, itemGrade, priceType, buyed, availableItems); }
+RECORD(BlackMarketSlot) {
+    FIELDS(currItem, count, itemGrade, priceType, buyed, availableItems);
+}
 
 void BlackMarketSlot::CalculateItemForThis() {
     const ItemReward roll = Random::Pick(availableItems).Roll();
@@ -19,7 +21,8 @@ void BlackMarketSlot::CalculateItemForThis() {
 
 int BlackMarketSlot::GetTotalPrice() const {
     if (priceType == PriceType::Ad) return 0;
-    const int each = priceType == PriceType::Gold ? currItem->GetTotalPriceGOLD(itemGrade) : currItem->GetTotalPriceDIAMONDS(itemGrade);
+    const int each = priceType == PriceType::Gold ? currItem->GetTotalPriceGOLD(itemGrade)
+                                                  : currItem->GetTotalPriceDIAMONDS(itemGrade);
     return CutToInt(static_cast<double>(each) * count);
 }
 

@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kLastLoginReward = 6;
 
-void RunDown(float& timer, double seconds) { timer = static_cast<float>(std::max(timer - seconds, 0.)); }
+void RunDown(float& timer, double seconds) {
+    timer = static_cast<float>(std::max(timer - seconds, 0.));
+}
 
 void RestoreArenaTokens(Provider& provider, double seconds) {
     float& timer = provider.timeToGladiatorTokenRestore;

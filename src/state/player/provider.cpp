@@ -4,15 +4,15 @@
 #include "engine/platform/device.h"
 #include "engine/platform/http.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/world.h"
 #include "state/catalogue/level_bd.h"
 #include "state/common.h"
+#include "state/events/bd_level_event.h"
 #include "state/goals/global_main_quests.h"
 #include "state/player/catch_up.h"
 #include "state/save/save_game_module.h"
 #include "state/startup/start_scene.h"
 #include "state/upper_floors.h"
-#include "state/events/bd_level_event.h"
-#include "engine/scene/world.h"
 
 namespace merinth {
 namespace {
@@ -28,8 +28,12 @@ bool CountDown(float& timer) {
 
 }  // namespace
 
-RECORD(CustomVariable) { FIELDS(varName, varValue); }
-RECORD(ActiveEvent) { FIELDS(Event, timeToClose); }
+RECORD(CustomVariable) {
+    FIELDS(varName, varValue);
+}
+RECORD(ActiveEvent) {
+    FIELDS(Event, timeToClose);
+}
 
 COMPONENT(Provider, Component) {
     FIELDS(runtimeCustomVariables, playerLevel, playerExp, playerExpToLevel, _levelUpIncrease, energy,
@@ -44,10 +48,14 @@ COMPONENT(Provider, Component) {
     OPERATIONS(AddEnergy, RemoveEnergy, AddPlayerExp, AddWatchedAds, GetDateTime, SetGameStarted, QuitTheGame);
 }
 
-std::string ActiveEvent::GetLeftTimeText() const { return HoursAndMinutesText(timeToClose); }
+std::string ActiveEvent::GetLeftTimeText() const {
+    return HoursAndMinutesText(timeToClose);
+}
 
 bool& DailyLimits::TimeSpentDailyGet(int index) {
-    return *std::array{&timeSpentDailyGet0, &timeSpentDailyGet1, &timeSpentDailyGet2, &timeSpentDailyGet3, &timeSpentDailyGet4}.at(index);
+    return *std::array{&timeSpentDailyGet0, &timeSpentDailyGet1, &timeSpentDailyGet2, &timeSpentDailyGet3,
+                       &timeSpentDailyGet4}
+                .at(index);
 }
 
 void Provider::OnCreate() {
@@ -94,7 +102,9 @@ void Provider::AddEnergy(int modificator) {
     if (HubView* hub = HubView::Current()) hub->UpdateHeader();
 }
 
-bool Provider::IsAtLastLevel() const { return playerLevel >= std::ssize(Common::Instance()->expToPlayerLevel); }
+bool Provider::IsAtLastLevel() const {
+    return playerLevel >= std::ssize(Common::Instance()->expToPlayerLevel);
+}
 
 void Provider::AddPlayerExp(int modificator) {
     if (IsAtLastLevel()) return;
@@ -119,10 +129,18 @@ void Provider::AddWatchedAds() {
     if (HubView* hub = HubView::Current(); hub && watchedAds >= kAdsForBonus) hub->ShowRewardForAdsPopup();
 }
 
-int Provider::GetLevelRewardEXP() const { return targetLevel->RewardFor(levelDifficult).exp; }
-int Provider::GetLevelRewardGOLD() const { return targetLevel->RewardFor(levelDifficult).gold; }
-int Provider::GetLevelRewardDIAMONDS() const { return targetLevel->RewardFor(levelDifficult).diamonds; }
-std::vector<ItemReward> Provider::GetLevelRewardITEMS() const { return targetLevel->RewardFor(levelDifficult).items; }
+int Provider::GetLevelRewardEXP() const {
+    return targetLevel->RewardFor(levelDifficult).exp;
+}
+int Provider::GetLevelRewardGOLD() const {
+    return targetLevel->RewardFor(levelDifficult).gold;
+}
+int Provider::GetLevelRewardDIAMONDS() const {
+    return targetLevel->RewardFor(levelDifficult).diamonds;
+}
+std::vector<ItemReward> Provider::GetLevelRewardITEMS() const {
+    return targetLevel->RewardFor(levelDifficult).items;
+}
 
 DateTime Provider::GetCurrentDateTime() const {
     return currDate + std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(sessionTime));
@@ -134,7 +152,9 @@ void Provider::SetClock(DateTime now, bool isOnline) {
     timeIsOnline = isOnline;
 }
 
-void Provider::GetDateTime(float timeout) { Restart(_getOnlineTimeCoroutine, GetDateTimePROCESS(timeout)); }
+void Provider::GetDateTime(float timeout) {
+    Restart(_getOnlineTimeCoroutine, GetDateTimePROCESS(timeout));
+}
 
 Routine Provider::GetDateTimePROCESS(float timeout) {
     const std::string url = Http::DateUrl(dateTimeUrl);
@@ -187,6 +207,8 @@ int Provider::GetCustomVariableValue(std::string_view varName, int defaultValue)
     return found == runtimeCustomVariables.end() ? defaultValue : found->varValue;
 }
 
-void Provider::QuitTheGame() { Device::Quit(); }
+void Provider::QuitTheGame() {
+    Device::Quit();
+}
 
 }  // namespace merinth

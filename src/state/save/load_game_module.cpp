@@ -23,7 +23,9 @@ void KeepInvalidSave() {
 
 COMPONENT(LoadGameModule, Component) {}
 
-bool LoadGameModule::HaveSaveFile() const { return Files::Exists(SavePath()); }
+bool LoadGameModule::HaveSaveFile() const {
+    return Files::Exists(SavePath());
+}
 
 bool LoadGameModule::LoadGame() {
     Log::Info("LOAD GAME");

@@ -40,10 +40,12 @@ struct Section {
 };
 
 Section Single(std::string_view element, std::function<void(XmlAttributes&)> fields) {
-    return {element, [fields](const Append& append) {
+    return {element,
+            [fields](const Append& append) {
                 XmlAttributes attributes = append();
                 fields(attributes);
-            }, fields};
+            },
+            fields};
 }
 
 enum class Unknown { Skip, Refuse };
@@ -87,7 +89,8 @@ void Pairs(XmlAttributes& attributes, std::string_view prefix, std::string_view 
         const std::string keyAttribute = fmt::format("{}_{}_{}", prefix, k, keyName);
         const std::string valueAttribute = fmt::format("{}_{}_{}", prefix, k, valueName);
         if (!attributes.IsReading()) attributes.Text(keyAttribute, list[k].*key);
-        const auto entry = attributes.IsReading() ? std::ranges::find(list, attributes[keyAttribute], key) : list.begin() + k;
+        const auto entry =
+            attributes.IsReading() ? std::ranges::find(list, attributes[keyAttribute], key) : list.begin() + k;
         if (entry != list.end())
             attributes.Required(valueAttribute, (*entry).*value);
         else if (attributes.Value(valueAttribute, Value{}) && refuseUnlistedTrue)
@@ -122,14 +125,16 @@ Section CustomVariables() {
     };
     return {"RuntimeCustomVar",
             [fields](const Append& append) {
-                for (const CustomVariable& variable : Provider::Instance()->runtimeCustomVariables) fields(append(), variable);
+                for (const CustomVariable& variable : Provider::Instance()->runtimeCustomVariables)
+                    fields(append(), variable);
             },
             [fields](XmlAttributes& attributes) { fields(attributes, {}); }};
 }
 
 void BuildingFields(XmlAttributes& attributes, VillageBuildingBdItem& building) {
     // What stands from the start cannot be unbuilt.
-    attributes.Within("BuildingLevel", building.buildingLevel, std::min(building.buildingLevel, 0), building.levelCount - 1);
+    attributes.Within("BuildingLevel", building.buildingLevel, std::min(building.buildingLevel, 0),
+                      building.levelCount - 1);
     Pairs(attributes, "BuildingUpgrade", "ident", "complete", building.upgrades, &VillageBuildingUpgradeBdItem::ident,
           &VillageBuildingUpgradeBdItem::complete, true);
 }
@@ -145,7 +150,8 @@ void DailyFields(XmlAttributes& attributes) {
     attributes.Optional("WizardRewardGet", provider.wizardRewardGet);
     attributes.Optional("MillRewardGet", provider.millRewardGet);
     attributes.Required("LotteryTicketTimeForAds", provider.lotteryTickerRestoreTimeAd);
-    for (int i = 0; i < 5; ++i) attributes.Optional(fmt::format("TimeSpentDailyGet{}", i + 1), provider.TimeSpentDailyGet(i));
+    for (int i = 0; i < 5; ++i)
+        attributes.Optional(fmt::format("TimeSpentDailyGet{}", i + 1), provider.TimeSpentDailyGet(i));
     attributes.Required("DailyRewardGet", provider.dailyRewardGet);
     attributes.Within("DailyRewardNumber", provider.dailyRewardNumber, 0, 7);
     attributes.Required("DailyGiftOfferGet", provider.dailyGiftOfferGet);
@@ -159,7 +165,9 @@ void ChainFields(XmlAttributes& attributes) {
     attributes.Within("CurrActiveQuest", chain.currActiveQuest, 0, std::ssize(chain.questsList));
 }
 
-void QuestFields(XmlAttributes& attributes, GlobalMainQuest& quest) { attributes.Required("Progress", quest.currProgress); }
+void QuestFields(XmlAttributes& attributes, GlobalMainQuest& quest) {
+    attributes.Required("Progress", quest.currProgress);
+}
 
 void TaskFields(XmlAttributes& attributes, DailyTask& task) {
     attributes.Required("GetReward", task.getReward);
@@ -171,7 +179,9 @@ void AchievementFields(XmlAttributes& attributes, Achievement& achievement) {
     attributes.Within("CompleteSteps", achievement.completeSteps, 0, std::ssize(achievement.steps));
 }
 
-void PlaceFields(XmlAttributes& attributes, SecretPlace& place) { attributes.Required("Finded", place.finded); }
+void PlaceFields(XmlAttributes& attributes, SecretPlace& place) {
+    attributes.Required("Finded", place.finded);
+}
 
 void TalentFields(XmlAttributes& attributes, Talent& talent) {
     attributes.Within("Level", talent.currLevel, 0, std::ssize(talent.effect));
@@ -179,7 +189,8 @@ void TalentFields(XmlAttributes& attributes, Talent& talent) {
 
 Section Characters() {
     const auto fields = [](XmlAttributes attributes, Ref<Node> written) {
-        auto& hero = NamedChild(attributes, "Name", *BD::Instance()->charactersContainer, written).Require<PlayerCharacter>();
+        auto& hero =
+            NamedChild(attributes, "Name", *BD::Instance()->charactersContainer, written).Require<PlayerCharacter>();
         attributes.Required("Enabled", hero.enable);
         int level = hero.currLevel;
         attributes.Within("Level", level, 1, PlayerCharacter::GetMaxLevel());
@@ -249,7 +260,8 @@ Section WornItems() {
 }
 
 void LevelFields(XmlAttributes attributes, Ref<Node> written) {
-    const Node& act = NamedChild(attributes, "Category", *BD::Instance()->levelsContainer, written ? written->Parent() : nullptr);
+    const Node& act =
+        NamedChild(attributes, "Category", *BD::Instance()->levelsContainer, written ? written->Parent() : nullptr);
     LevelBD& level = NamedChild(attributes, "Name", act, written).Require<LevelBD>();
     attributes.Required("Easy", level.easyComplete);
     attributes.Required("Medium", level.mediumComplete);
@@ -289,7 +301,8 @@ Section OpenEvents() {
 
 void ArenaFields(XmlAttributes& attributes) {
     Provider& provider = *Provider::Instance();
-    attributes.Within("GladiatorEnemyIndex", provider.gladiatorEnemy, 0, BD::Instance()->gladiatorEventBD->GetNode().ChildCount());
+    attributes.Within("GladiatorEnemyIndex", provider.gladiatorEnemy, 0,
+                      BD::Instance()->gladiatorEventBD->GetNode().ChildCount());
     attributes.Required("GladiatorEnemyHP", provider.gladiatorEnemyHP);
     attributes.Required("GladiatorEnemyTokensCurr", provider.gladiatorAttackTokens);
     attributes.Within("GladiatorEnemyTokensMax", provider.gladiatorAttackTokensMAX, 0, kLargestCounter);
@@ -312,7 +325,8 @@ void MarketSlotFields(XmlAttributes attributes, int index) {
 Section MarketSlots() {
     return {"BlackMarketSlot_MAIN",
             [](const Append& append) {
-                for (int i = 0; i < std::ssize(BD::Instance()->blackMarketSlotsMAIN); ++i) MarketSlotFields(append(), i);
+                for (int i = 0; i < std::ssize(BD::Instance()->blackMarketSlotsMAIN); ++i)
+                    MarketSlotFields(append(), i);
             },
             [](XmlAttributes& attributes) { MarketSlotFields(attributes, 0); }};
 }
@@ -322,37 +336,41 @@ std::vector<Section> Sections(SaveDates& dates) {
     VillageEngine& village = *VillageEngine::Instance();
     Achievements& goals = *Achievements::Instance();
     const Bag& bag = *Bag::Instance();
-    return {Single("Main", [&](XmlAttributes& attributes) { MainFields(attributes, dates); }),
-            CustomVariables(),
-            Single("VillageData", [&](XmlAttributes& attributes) { attributes.Text("VillageName", village.villageName); }),
-            ByIdent("VillageBuilding", village.villageBuildings, Unknown::Skip, BuildingFields),
-            Single("Daily_IAP", DailyFields),
-            Single("GlobalMainQuests", ChainFields),
-            ByIdent("GlobalMainQuest", GlobalMainQuests::Instance()->questsList, Unknown::Refuse, QuestFields),
-            ByIdent("DailyTask", goals.dailyTasks, Unknown::Skip, TaskFields),
-            ByIdent("Achievement", goals.achievements, Unknown::Refuse, AchievementFields),
-            ByIdent("SecretPlace", goals.secretPlaces, Unknown::Refuse, PlaceFields),
-            ByIdent("Talent", BD::Instance()->talentsBD, Unknown::Skip, TalentFields),
-            Characters(),
-            Single("BagData", CurrencyFields),
-            BagItems("Bag_WEAPONS", bag.weaponsSection),
-            BagItems("Bag_ARMOR", bag.armorSection),
-            BagItems("Bag_CONSUMABLE", bag.consumableSection),
-            BagItems("Bag_RESOURCES", bag.resourcesSection),
-            BagItems("Bag_OTHER", bag.otherSection),
-            WornItems(),
-            Levels(),
-            OpenEvents(),
-            Single("Event_Gladiator", ArenaFields),
-            Single("BlackMarketData", [](XmlAttributes& attributes) {
-                attributes.Required("RefreshTimeMAIN", Provider::Instance()->blackMarketRefreshTimeMAIN);
-            }),
-            MarketSlots()};
+    return {
+        Single("Main", [&](XmlAttributes& attributes) { MainFields(attributes, dates); }),
+        CustomVariables(),
+        Single("VillageData", [&](XmlAttributes& attributes) { attributes.Text("VillageName", village.villageName); }),
+        ByIdent("VillageBuilding", village.villageBuildings, Unknown::Skip, BuildingFields),
+        Single("Daily_IAP", DailyFields),
+        Single("GlobalMainQuests", ChainFields),
+        ByIdent("GlobalMainQuest", GlobalMainQuests::Instance()->questsList, Unknown::Refuse, QuestFields),
+        ByIdent("DailyTask", goals.dailyTasks, Unknown::Skip, TaskFields),
+        ByIdent("Achievement", goals.achievements, Unknown::Refuse, AchievementFields),
+        ByIdent("SecretPlace", goals.secretPlaces, Unknown::Refuse, PlaceFields),
+        ByIdent("Talent", BD::Instance()->talentsBD, Unknown::Skip, TalentFields),
+        Characters(),
+        Single("BagData", CurrencyFields),
+        BagItems("Bag_WEAPONS", bag.weaponsSection),
+        BagItems("Bag_ARMOR", bag.armorSection),
+        BagItems("Bag_CONSUMABLE", bag.consumableSection),
+        BagItems("Bag_RESOURCES", bag.resourcesSection),
+        BagItems("Bag_OTHER", bag.otherSection),
+        WornItems(),
+        Levels(),
+        OpenEvents(),
+        Single("Event_Gladiator", ArenaFields),
+        Single("BlackMarketData",
+               [](XmlAttributes& attributes) {
+                   attributes.Required("RefreshTimeMAIN", Provider::Instance()->blackMarketRefreshTimeMAIN);
+               }),
+        MarketSlots()};
 }
 
 }  // namespace
 
-std::filesystem::path SavePath() { return Files::DataFolder() / kFileName; }
+std::filesystem::path SavePath() {
+    return Files::DataFolder() / kFileName;
+}
 
 std::string WriteSave() {
     SaveDates dates{Provider::Instance()->loginTime, Provider::Instance()->GetCurrentDateTime()};

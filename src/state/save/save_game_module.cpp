@@ -6,8 +6,12 @@
 
 namespace merinth {
 
-COMPONENT(SaveGameModule, Component) { OPERATIONS(SaveGame); }
+COMPONENT(SaveGameModule, Component) {
+    OPERATIONS(SaveGame);
+}
 
-void SaveGameModule::SaveGamePROCESS() { Files::Replace(SavePath(), WriteSave()); }
+void SaveGameModule::SaveGamePROCESS() {
+    Files::Replace(SavePath(), WriteSave());
+}
 
 }  // namespace merinth

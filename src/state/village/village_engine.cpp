@@ -5,9 +5,15 @@
 
 namespace merinth {
 
-RECORD(VillageBuildingUpgradeBdItem) { FIELDS(ident, complete); }
-RECORD(VillageBuildingBdItem) { FIELDS(ident, buildingLevel, levelCount, upgrades); }
-COMPONENT(VillageEngine, Component) { FIELDS(villageName, villageBuildings); }
+RECORD(VillageBuildingUpgradeBdItem) {
+    FIELDS(ident, complete);
+}
+RECORD(VillageBuildingBdItem) {
+    FIELDS(ident, buildingLevel, levelCount, upgrades);
+}
+COMPONENT(VillageEngine, Component) {
+    FIELDS(villageName, villageBuildings);
+}
 
 int VillageEngine::GetBuildingLevel(std::string_view buildingIdent) const {
     return RequireIdent(villageBuildings, buildingIdent).buildingLevel;
@@ -22,7 +28,8 @@ bool VillageEngine::CheckBuildingUpgrade(std::string_view buildingIdent, std::st
 }
 
 int VillageEngine::GetTotalUpgradesComplete(std::string_view buildingIdent) const {
-    return std::ranges::count(RequireIdent(villageBuildings, buildingIdent).upgrades, true, &VillageBuildingUpgradeBdItem::complete);
+    return std::ranges::count(RequireIdent(villageBuildings, buildingIdent).upgrades, true,
+                              &VillageBuildingUpgradeBdItem::complete);
 }
 
 }  // namespace merinth

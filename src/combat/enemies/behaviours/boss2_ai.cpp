@@ -1,7 +1,7 @@
 #include "combat/enemies/behaviours/boss2_ai.h"
 
-#include "engine/animation/animator.h"
 #include "combat/countdown.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/declare.h"
 #include "level/interface/game_camera.h"
 #include "level/run/level.h"
