@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -29,11 +30,14 @@ public:
     void Append(const Mesh& other, const Mat4& matrix);
 
     const std::vector<Triangle>& Triangles() const { return triangles; }
+    /// A coarser likeness that is good enough to cast its shadow; made when first asked for.
+    const Mesh& Coarse() const;
     const Bounds& GetBounds() const { return bounds; }
 
 private:
     std::vector<Triangle> triangles;
     Bounds bounds;
+    mutable std::shared_ptr<const Mesh> coarse;
 };
 
 }  // namespace merinth

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -34,6 +35,14 @@ private:
     GLint framebuffer = 0, viewport[4] = {};
 };
 
+/// A software rasteriser takes and frees many megabytes a frame. Handing them back to the system each time would cost
+/// a fifth of the frame.
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 96 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+}
+
 void BeginFlat() {
     for (GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_BLEND}) glDisable(feature);
 }
@@ -57,10 +66,10 @@ Bitmap Supersampled(PixelSize size, int samples, auto draw) {
 
 View PortraitView(const std::vector<PosedMesh>& meshes, const Portrait& portrait) {
     const Mat4 turn = glm::mat4_cast(glm::conjugate(Euler(portrait.pitch, 180 - portrait.yaw, portrait.roll)));
-    std::vector<Vec3> corners;
-    for (const PosedMesh& mesh : meshes) mesh.AppendOutline(corners, PosedMesh::kEverywhere);
+    std::vector<LitVertex> corners;
+    for (const PosedMesh& mesh : meshes) mesh.AppendLit(corners, PosedMesh::kEverywhere);
     Bounds seen;
-    for (Vec3 corner : corners) seen.Add(Vec3(turn * Vec4(corner, 1)));
+    for (const LitVertex& corner : corners) seen.Add(Vec3(turn * Vec4(corner.position, 1)));
     if (seen.IsEmpty()) return {turn, Mat4(1)};
 
     const Vec2 shape(glm::max(portrait.size, 1));
@@ -83,10 +92,11 @@ struct Renderer::Device {
     void DrawCamera(const Camera& camera, const RenderTarget& target, bool isFirst);
     void DrawImages(const std::vector<Camera*>& cameras);
     void DrawPicture(unsigned framebuffer);
+    void SmoothInto(unsigned framebuffer, PixelSize size);
 
     ScenePainter painter;
     std::optional<EdgeSmoother> smoother;
-    std::optional<RenderTarget> picture, screenshot;
+    std::optional<RenderTarget> picture, smoothed, screenshot;
     std::list<CameraImage> images;
 };
 
@@ -131,12 +141,19 @@ void Renderer::Device::DrawPicture(unsigned framebuffer) {
         glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     } else if (graphics.quality == Quality::High) {
-        if (!smoother) smoother.emplace();
-        smoother->Draw(picture->GetTexture());
+        SmoothInto(framebuffer, size);
     } else {
         picture->CopyTo(framebuffer, size);
     }
     BeginOverlay();
+}
+
+void Renderer::Device::SmoothInto(unsigned framebuffer, PixelSize size) {
+    if (!smoother) smoother.emplace();
+    if (picture->Size() == size) return smoother->Draw(picture->GetTexture());
+    RenderTarget::Sized(smoothed, picture->Size()).Bind();
+    smoother->Draw(picture->GetTexture());
+    smoothed->CopyTo(framebuffer, size);
 }
 
 Renderer::Renderer() = default;
@@ -144,7 +161,10 @@ Renderer::~Renderer() = default;
 
 Renderer::Device& Renderer::GetDevice() {
     if (needContext) needContext();
-    if (!device) device = std::make_unique<Device>();
+    if (!device) {
+        KeepFreedMemory();
+        device = std::make_unique<Device>();
+    }
     return *device;
 }
 

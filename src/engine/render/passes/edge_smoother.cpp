@@ -5,25 +5,22 @@ namespace {
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 corner;
-out vec2 uv;
-void main() {
-    uv = corner * 0.5 + 0.5;
-    gl_Position = vec4(corner, 0, 1);
-}
+void main() { gl_Position = vec4(corner, 0, 1); }
 )";
 
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D picture;
-uniform vec2 texel;
-in vec2 uv;
 out vec4 pixel;
-float Brightness(vec2 offset) { return dot(texture(picture, uv + offset * texel).rg, vec2(0.4, 0.6)); }
 void main() {
-    float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-    float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
-    vec2 along = vec2(falling - rising, rising + falling);
-    along *= texel * 0.9 / (length(along) + 0.03);
-    pixel = (texture(picture, uv + along) + texture(picture, uv - along)) * 0.5;
+    ivec2 here = ivec2(gl_FragCoord.xy), last = textureSize(picture, 0) - 1;
+    ivec2 before = max(here - 1, 0), after = min(here + 1, last);
+    vec3 middle = texelFetch(picture, here, 0).rgb;
+    vec3 left = texelFetch(picture, ivec2(before.x, here.y), 0).rgb, right = texelFetch(picture, ivec2(after.x, here.y), 0).rgb;
+    vec3 below = texelFetch(picture, ivec2(here.x, before.y), 0).rgb, above = texelFetch(picture, ivec2(here.x, after.y), 0).rgb;
+    // An edge that the picture changes across from side to side runs up and down.
+    float upright = dot(abs(right - left), vec3(1)), level = dot(abs(above - below), vec3(1));
+    vec3 along = (left + right) * level + (above + below) * upright + middle * 0.1;
+    pixel = vec4(mix(middle, along / (2.0 * (level + upright) + 0.1), 0.7), 1);
 }
 )";
 
@@ -35,7 +32,6 @@ EdgeSmoother::EdgeSmoother() : program(kVertexShader, kFragmentShader) {
 
 void EdgeSmoother::Draw(const Texture& picture) const {
     program.Use();
-    program.Set("texel", 1.f / Vec2(picture.Size()));
     picture.Bind();
     cover.Draw();
 }

@@ -5,6 +5,8 @@
 namespace merinth {
 namespace {
 
+constexpr size_t kBatchVertices = 45'000;
+
 constexpr const char* kLitVertexShader = R"(
 layout(location = 0) in vec3 place;
 layout(location = 1) in vec4 color;
@@ -93,9 +95,9 @@ void ScenePainter::DrawScene(const RenderTarget& target, std::optional<Color> ba
     }
     Clear(target, background);
     UseLit(view, lighting, hasShadows);
-    DrawPosed(view, LooseInView(view, true));
     scenery.DrawResting(view, false);
     terrains.Draw(view);
+    DrawPosed(view, LooseInView(view, true));
 
     BeginBlending();
     waters.Draw(view, lighting, terrains.Revision());
@@ -130,10 +132,14 @@ void ScenePainter::UseLit(const View& view, const Lighting& lighting, bool hasSh
 }
 
 void ScenePainter::DrawPosed(const View& view, const std::vector<const PosedMesh*>& meshes) {
-    vertices.clear();
-    for (const PosedMesh* mesh : meshes) mesh->AppendLit(vertices, view.Eye());
-    litBuffer.Upload(vertices);
-    litBuffer.Draw();
+    for (auto next = meshes.begin(); next != meshes.end();) {
+        // Lets a software rasteriser's threads fill what came before while this one prepares the batch.
+        glFlush();
+        vertices.clear();
+        while (next != meshes.end() && vertices.size() < kBatchVertices) (*next++)->AppendLit(vertices, view.Eye());
+        litBuffer.Upload(vertices);
+        litBuffer.Draw();
+    }
 }
 
 std::vector<const PosedMesh*> ScenePainter::LooseInView(const View& view, bool solid) const {

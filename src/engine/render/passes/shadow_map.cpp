@@ -102,7 +102,7 @@ void ShadowMap::Draw(const View& view, Vec3 toSun, Scenery& scenery, TerrainPass
     vertices.clear();
     for (const Scenery::Piece* piece : scenery.Loose())
         if (piece->pose.castsShadow && sun.SeesLayer(piece->pose.layer) && view.Sees(WithShadow(piece->bounds, toSun)))
-            piece->pose.AppendOutline(vertices, sun.Eye());
+            piece->pose.AppendCaster(vertices, sun.Eye());
     resting.CopyTo(whole.Id(), whole.Size());
     spareBorder();
     buffer.Upload(vertices);
