@@ -30,8 +30,8 @@ struct PosedMesh {
 
     /// Appends the triangles that face the eye (View::Eye), placed in the world and coloured.
     void AppendLit(std::vector<LitVertex>& vertices, Vec4 eye) const;
-    /// The same of its coarse likeness, with positions alone.
-    void AppendCaster(std::vector<Vec3>& vertices, Vec4 eye) const;
+    /// The same, with positions alone, of the mesh or of its coarse likeness.
+    void AppendCaster(std::vector<Vec3>& vertices, Vec4 eye, bool coarse) const;
 
     bool IsSolid() const { return multiply.a >= 1; }
     Bounds GetBounds() const { return mesh->GetBounds().Transformed(matrix); }

@@ -46,7 +46,7 @@ Scenery::Entry& Scenery::EntryOf(MeshRenderer& renderer) {
 }
 
 void Scenery::Follow(Entry& entry, PosedMesh pose) {
-    entry.seenInFrame = frame;
+    const bool isNew = std::exchange(entry.seenInFrame, frame) == 0;
     if (pose == entry.pose) {
         if (!entry.chunk && pose.IsSolid() && ++entry.restedFrames >= entry.patience) Merge(entry);
         return;
@@ -56,6 +56,7 @@ void Scenery::Follow(Entry& entry, PosedMesh pose) {
     entry.bounds = pose.GetBounds();
     entry.pose = std::move(pose);
     entry.restedFrames = 0;
+    entry.hasChanged = !isNew;
 }
 
 void Scenery::Merge(Entry& entry) {

@@ -14,6 +14,8 @@ public:
     struct Piece {
         PosedMesh pose;
         Bounds bounds;
+        /// Not so for one that is loose only because it is new.
+        bool hasChanged = false;
     };
 
     /// Once a drawn frame, before the rest.

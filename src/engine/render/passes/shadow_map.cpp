@@ -14,6 +14,8 @@ constexpr float kDepthReach = 70;
 constexpr float kSlack = 2.5f;
 /// The covered area grows in steps of this size, so that its texels stay where they are.
 constexpr float kReachStep = 2;
+/// With more loose meshes than this, the moving ones cast coarser shadows.
+constexpr size_t kCrowd = 120;
 constexpr float kSlopeBias = 1.6f, kDepthBias = 14;
 
 constexpr const char* kVertexShader = R"(
@@ -102,7 +104,7 @@ void ShadowMap::Draw(const View& view, Vec3 toSun, Scenery& scenery, TerrainPass
     vertices.clear();
     for (const Scenery::Piece* piece : scenery.Loose())
         if (piece->pose.castsShadow && sun.SeesLayer(piece->pose.layer) && view.Sees(WithShadow(piece->bounds, toSun)))
-            piece->pose.AppendCaster(vertices, sun.Eye());
+            piece->pose.AppendCaster(vertices, sun.Eye(), piece->hasChanged && scenery.Loose().size() > kCrowd);
     resting.CopyTo(whole.Id(), whole.Size());
     spareBorder();
     buffer.Upload(vertices);
