@@ -64,6 +64,7 @@ GALLERY("bench") {
     gallery.Add("bench-arena",
                 [](Session& session) {
                     FillArena(session, 30);
+                    Bench::DrawnFrame(session, 1);
                     session.Shot("bench-arena-high");
                     SystemOf<Graphics>().quality = Quality::Low;
                     session.Shot("bench-arena-low");
