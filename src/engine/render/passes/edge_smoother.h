@@ -6,8 +6,8 @@
 
 namespace merinth {
 
-/// Copies a picture over the bound framebuffer of the same size, blurring along its edges to hide their steps. Without a graphics
-/// card this costs far less than drawing more samples.
+/// Copies a picture over the bound framebuffer of the same size, blurring along its edges to hide their steps. Without
+/// a graphics card this costs far less than drawing more samples.
 class EdgeSmoother {
 public:
     EdgeSmoother();

@@ -47,9 +47,10 @@ void PosedMesh::AppendLit(std::vector<LitVertex>& vertices, Vec4 eye) const {
 
 void PosedMesh::AppendCaster(std::vector<Vec3>& vertices, Vec4 eye, bool coarse) const {
     const glm::mat4x3 place(matrix);
-    ForEachFacing(coarse ? mesh->Coarse() : *mesh, matrix, eye, [&](const Mesh::Triangle& triangle, const std::array<int, 3>& order) {
-        for (int i : order) vertices.push_back(place * Vec4(triangle.corners[i], 1));
-    });
+    ForEachFacing(coarse ? mesh->Coarse() : *mesh, matrix, eye,
+                  [&](const Mesh::Triangle& triangle, const std::array<int, 3>& order) {
+                      for (int i : order) vertices.push_back(place * Vec4(triangle.corners[i], 1));
+                  });
 }
 
 }  // namespace merinth
