@@ -7,8 +7,12 @@
 namespace merinth {
 
 COMPONENT(ModelAnimation, Component) {
-    FIELDS(player, enemy, footstepsSource, enemyArrowsObjContainer, enemyArrowsObjOffset, extraEvent);
+    FIELDS(footstepsSource, enemyArrowsObjContainer, enemyArrowsObjOffset, extraEvent);
     OPERATIONS(MainAttack, SecondAttack, ThirdAttack, EndAttack, ShowAimPath, EndBusy, PlayFootstepsSound, ExtraEvent);
+}
+
+void ModelAnimation::OnCreate() {
+    enemy = GetNode().GetInParents<Enemy>();
 }
 
 void ModelAnimation::MainAttack() {
@@ -39,6 +43,10 @@ void ModelAnimation::EndBusy() {
 
 void ModelAnimation::PlayFootstepsSound() {
     if (footstepsSource) footstepsSource->PlayFootstepSound();
+}
+
+void ModelAnimation::ExtraEvent() {
+    if (enemy || player) extraEvent.Invoke();
 }
 
 }  // namespace merinth

@@ -20,15 +20,19 @@ public:
     void ShowAimPath();
     void EndBusy();
     void PlayFootstepsSound();
-    void ExtraEvent() { extraEvent.Invoke(); }
+    void ExtraEvent();
 
     Ref<Player> player;
-    Ref<Enemy> enemy;
     Ref<Footsteps> footstepsSource;
     /// Collects the arrows stuck in this enemy.
     Ref<Node> enemyArrowsObjContainer;
     Vec3 enemyArrowsObjOffset{0};
     Event<> extraEvent;
+
+private:
+    void OnCreate() override;
+
+    Ref<Enemy> enemy;
 };
 
 }  // namespace merinth

@@ -7,13 +7,12 @@
 #include "combat/enemies/enemy_ai.h"
 #include "combat/facing.h"
 #include "combat/sides.h"
-#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/declare.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "level/loot/drops.h"
 #include "level/quests/game_scene.h"
 #include "level/run/level.h"
@@ -78,7 +77,7 @@ void Enemy::Initialize() {
     if (level > 0) {
         Node& badge = miniUI->At("MiniUI/Canvas/LevelCircle");
         badge.Show();
-        badge.At("_count").Require<Text>().text = std::to_string(level);
+        SetText(badge, "_count", level);
     }
     startPosition = Position();
     agent->speed = moveSpeed;
@@ -127,15 +126,13 @@ void Enemy::Hit(float damage, bool isCrit, bool fromPlayer, Player::WeaponTypes 
     }
     ai->ExtraHit();
 
-    if (hp <= 0)
-        Death();
-    else
-        Require<Animation>().Play();
+    if (hp <= 0) Death();
 }
 
 void Enemy::ShowWound(float amount, bool isCrit, bool isRightWeapon) {
     ShowImpact(Position(), isCrit);
-    miniUI->At("MiniUI/Canvas/SliderHP").Require<Slider>().value = Ratio(hp, maxHp);
+    Flash(animator->GetNode());
+    SetValue(*miniUI, "MiniUI/Canvas/SliderHP", Ratio(hp, maxHp));
     miniUI->Require<AutoDisableTimer>().ResetTimer();
     miniUI->Show();
     if (!showDmgInformer) return;
@@ -171,7 +168,7 @@ void Enemy::Death() {
     onDeathEvent.Invoke(Position());
     ai->ExtraDeath();
 
-    GlobalMainQuests::Instance()->AddQuestProgress_KillEnemy(ident);
+    GlobalMainQuests::AddQuestProgress_KillEnemy(ident);
     Achievements& achievements = *Achievements::Instance();
     achievements.AddDailyProgress("enemies", 1);
     achievements.AddAchievementProgress("enemies", 1);

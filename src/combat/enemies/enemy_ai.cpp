@@ -68,12 +68,12 @@ bool EnemyAI::Chase(float reach) {
     return false;
 }
 
-void EnemyAI::Perform(std::string_view trigger) {
+void EnemyAI::Perform(const std::string& trigger) {
     enemy->isBusy = true;
-    enemy->animator->SetTrigger(std::string(trigger));
+    enemy->animator->SetTrigger(trigger);
 }
 
-void EnemyAI::BeginBlow(std::string_view trigger) {
+void EnemyAI::BeginBlow(const std::string& trigger) {
     FaceHero();
     _mainCooldown = mainAttackCooldown;
     Perform(trigger);

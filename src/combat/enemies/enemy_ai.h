@@ -56,9 +56,9 @@ protected:
     /// Walks at the hero, and stops and answers true once within reach.
     bool Chase(float reach);
     /// Makes the unit busy with the clip that this trigger starts.
-    void Perform(std::string_view trigger);
+    void Perform(const std::string& trigger);
     /// Turns to the hero, starts the main cooldown and performs.
-    void BeginBlow(std::string_view trigger);
+    void BeginBlow(const std::string& trigger);
     bool RollCrit() const;
     void PlayAttackSound();
     void Shoot(const Projectile& missile, const Node& muzzle, bool bomb = false, Ref<Node> bombFx = {});

@@ -45,8 +45,9 @@ void EnemySpawnPoint::SpawnFarmEnemy() {
 }
 
 Enemy& EnemySpawnPoint::Place(const Node& enemyTemplate) {
-    return Instantiate(enemyTemplate, Position(), GetNode().Rotation(), Level::Instance()->currentScene->enemiesParent)
-        .Require<Enemy>();
+    Node& placed = Instantiate(enemyTemplate, Position(), GetNode().Rotation(), Level::Instance()->currentScene->enemiesParent);
+    placed.Show();
+    return placed.Require<Enemy>();
 }
 
 void EnemySpawnPoint::PlaceFarmEnemy() {

@@ -7,15 +7,15 @@
 #include "combat/debuffs/runtime_buff.h"
 #include "combat/hero/player_controller.h"
 #include "combat/skills/passive_skill.h"
-#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/platform/settings.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/declare.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/text.h"
+#include "level/interface/gauge.h"
 #include "level/interface/ui.h"
 #include "level/quests/game_scene.h"
 #include "level/result/level_complete_window.h"
@@ -46,6 +46,7 @@ constexpr float kHealthBoost = 2;
 constexpr float kPowerBoost = 1.5f;
 constexpr float kEvasionBoost = 20;
 constexpr float kEnemyCritFactor = 2;
+constexpr Color kHurtFlash = Color::FromRgb(0xff4a3a);
 constexpr float kVoiceVolume = 0.7f;
 constexpr Vec3 kDodgeMarkHeight{0, 1.5f, 0};
 /// How far beyond the camera's limit the hero reaches the status panel.
@@ -53,7 +54,7 @@ constexpr float kStatusPanelDepth = 7;
 constexpr const char* kDebuffLessonShown = "tutorial_debuffs";
 
 template <class T>
-Ref<T> FindByIdent(const Node& container, std::string_view ident) {
+Ref<T> ActiveCopy(const Node& container, std::string_view ident) {
     for (Ref<T> entry : container.ChildrenWith<T>())
         if (entry->ident == ident && !entry->GetNode().IsDestroyed()) return entry;
     return {};
@@ -109,7 +110,7 @@ void Player::BuildModel() {
     model.Show();
     animator = model.Require<Animator>();
 
-    ModelAnimation& events = model.Require<ModelAnimation>();
+    ModelAnimation& events = model.Get<ModelAnimation>() ? model.Require<ModelAnimation>() : model.Add<ModelAnimation>();
     events.player = this;
     events.footstepsSource = At("[OTHER]/FootstepsSource").Require<Footsteps>();
 }
@@ -147,7 +148,7 @@ void Player::ShowPotions() {
     if (hpPotions <= 0) return;
     Node& button = *UI::Instance()->buttonUseHealthPotion;
     button.Show();
-    button.At("_count").Require<Text>().text = std::to_string(hpPotions);
+    SetText(button, "_count", hpPotions);
 }
 
 void Player::Update() {
@@ -158,9 +159,8 @@ void Player::Update() {
 
 void Player::Hit(float damage, bool isCrit, bool allowDefence, bool allowEvasion) {
     if (isImmortal) return;
-    Common& common = *Common::Instance();
-    if (allowEvasion && common.IsSuccesfullChance(GetEvasion())) {
-        Instantiate(*common.dodgeFx, Position() + kDodgeMarkHeight);
+    if (allowEvasion && Common::IsSuccesfullChance(GetEvasion())) {
+        Instantiate(*Common::Instance()->dodgeFx, Position() + kDodgeMarkHeight);
         return;
     }
 
@@ -172,9 +172,9 @@ void Player::Hit(float damage, bool isCrit, bool allowDefence, bool allowEvasion
     astralShield = left.astralShield;
 
     ShowImpact(Position(), isCrit);
-    Require<Animation>().Play();
+    Flash(character->GetNode(), kHurtFlash);
     if (!character->voiceHitSounds.empty())
-        common.PlaySoundWithRandomPitch(Random::Cosmetic().Pick(character->voiceHitSounds), kVoiceVolume);
+        Common::PlaySoundWithRandomPitch(Random::Cosmetic().Pick(character->voiceHitSounds), kVoiceVolume);
     UpdatePassiveSkill("charPainRage");
     UpdatePassiveSkill("charCaution");
     RedrawVitals();
@@ -220,7 +220,7 @@ bool Player::HasPassiveSkill(std::string_view ident) const {
 }
 
 Ref<PassiveSkill> Player::GetPassiveSkill(std::string_view ident) const {
-    return FindByIdent<PassiveSkill>(*passiveSkillsContainer, ident);
+    return ActiveCopy<PassiveSkill>(*passiveSkillsContainer, ident);
 }
 
 void Player::UpdatePassiveSkill(std::string_view ident) {
@@ -252,7 +252,7 @@ bool Player::HasDebuff(std::string_view ident) const {
 }
 
 Ref<RuntimeBuff> Player::GetDebuff(std::string_view ident) const {
-    return FindByIdent<RuntimeBuff>(*debuffsContainer, ident);
+    return ActiveCopy<RuntimeBuff>(*debuffsContainer, ident);
 }
 
 void Player::UpdateMiniUI() {
@@ -264,8 +264,7 @@ void Player::UpdateMiniUI() {
 
     Node& gauge = isShielded ? shieldGauge : healthGauge;
     const float current = isShielded ? astralShield : hp;
-    gauge.Require<Slider>().value = Ratio(current, isShielded ? GetMaxAstralShield() : GetMaxHP());
-    gauge.At("_count").Require<Text>().text = std::to_string(CutToInt(current));
+    ShowGauge(gauge.Require<Slider>(), Ratio(current, isShielded ? GetMaxAstralShield() : GetMaxHP()), std::to_string(CutToInt(current)));
 }
 
 void Player::RedrawVitals() {

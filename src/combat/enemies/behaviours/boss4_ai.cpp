@@ -125,6 +125,7 @@ void Boss4AI::BeginThirdAttack() {
     _attack3_cooldown = attack3_cooldown;
     _attack3_delayBeforeAttack = kRingDelay;
     _attack3_aimMode = true;
+    enemy->animator->SetTrigger("ThirdAttack");
     for (Ref<Node> place : attack3_attackPoints->Children())
         MarkGround(*attack3_magicAttackFab, *place, kRingDelay, enemy->GetAttackPower());
 }

@@ -47,7 +47,7 @@ void ShootEnemyAI::HoldAim() {
     if (RunsOut(_delayTimer)) BeginMainAttack();
 }
 
-void ShootEnemyAI::BeginShot(std::string_view trigger) {
+void ShootEnemyAI::BeginShot(const std::string& trigger) {
     aimPath->GetNode().Hide();
     _mainCooldown = mainAttackCooldown;
     Perform(trigger);

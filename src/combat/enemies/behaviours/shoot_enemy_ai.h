@@ -31,7 +31,7 @@ protected:
     void PressShot(float reach);
     /// Gets the line shown, here by way of the clip's event.
     virtual void RaiseWeapon();
-    void BeginShot(std::string_view trigger);
+    void BeginShot(const std::string& trigger);
 
 private:
     void HoldAim();
