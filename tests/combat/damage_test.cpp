@@ -17,7 +17,9 @@ TEST(Damage, TheShieldTakesTheBlowFirstAndPassesOnWhatItCannotHold) {
         float shieldDefence;
         Vitals after;
     };
-    for (const Case& c : {Case{{50, 0}, 8, 50, {42, 0}}, {{50, 5}, 8, 0, {47, 0}}, {{50, 100}, 9, 50, {50, 96}},
+    for (const Case& c : {Case{{50, 0}, 8, 50, {42, 0}},
+                          {{50, 5}, 8, 0, {47, 0}},
+                          {{50, 100}, 9, 50, {50, 96}},
                           {{50, 10}, 9, 150, {50, 10}}})
         EXPECT_EQ(AfterBlow(c.before, c.damage, c.shieldDefence), c.after) << c.before.astralShield;
 }
@@ -25,8 +27,11 @@ TEST(Damage, TheShieldTakesTheBlowFirstAndPassesOnWhatItCannotHold) {
 TEST(Damage, TheWrongWeaponDealsHalfPlusTheBonusAgainstThatKind) {
     using enum Enemy::PreferredWeaponHit;
     using enum Player::WeaponTypes;
-    for (auto [preferred, weapon, factor] : {std::tuple{Melee, SwordAndShield, 110}, {Melee, Bow, 60}, {Distance, Bow, 120},
-                                             {Distance, SwordAndShield, 70}, {Universal, Bow, 100}})
+    for (auto [preferred, weapon, factor] : {std::tuple{Melee, SwordAndShield, 110},
+                                             {Melee, Bow, 60},
+                                             {Distance, Bow, 120},
+                                             {Distance, SwordAndShield, 70},
+                                             {Universal, Bow, 100}})
         EXPECT_EQ(WeaponFactor(preferred, weapon, /*meleeBonus=*/10, /*distanceBonus=*/20), factor);
 }
 

@@ -45,7 +45,8 @@ void EnemySpawnPoint::SpawnFarmEnemy() {
 }
 
 Enemy& EnemySpawnPoint::Place(const Node& enemyTemplate) {
-    Node& placed = Instantiate(enemyTemplate, Position(), GetNode().Rotation(), Level::Instance()->currentScene->enemiesParent);
+    Node& placed =
+        Instantiate(enemyTemplate, Position(), GetNode().Rotation(), Level::Instance()->currentScene->enemiesParent);
     placed.Show();
     return placed.Require<Enemy>();
 }

@@ -110,7 +110,8 @@ void Player::BuildModel() {
     model.Show();
     animator = model.Require<Animator>();
 
-    ModelAnimation& events = model.Get<ModelAnimation>() ? model.Require<ModelAnimation>() : model.Add<ModelAnimation>();
+    ModelAnimation& events =
+        model.Get<ModelAnimation>() ? model.Require<ModelAnimation>() : model.Add<ModelAnimation>();
     events.player = this;
     events.footstepsSource = At("[OTHER]/FootstepsSource").Require<Footsteps>();
 }
@@ -264,7 +265,8 @@ void Player::UpdateMiniUI() {
 
     Node& gauge = isShielded ? shieldGauge : healthGauge;
     const float current = isShielded ? astralShield : hp;
-    ShowGauge(gauge.Require<Slider>(), Ratio(current, isShielded ? GetMaxAstralShield() : GetMaxHP()), std::to_string(CutToInt(current)));
+    ShowGauge(gauge.Require<Slider>(), Ratio(current, isShielded ? GetMaxAstralShield() : GetMaxHP()),
+              std::to_string(CutToInt(current)));
 }
 
 void Player::RedrawVitals() {
