@@ -12,7 +12,6 @@
 #include "level/shrines/wheel_spin.h"
 #include "state/catalogue/bd.h"
 #include "state/common.h"
-#include "state/goals/achievements.h"
 #include "state/items/bag.h"
 #include "state/player/provider.h"
 #include "toolkit/ads/ads_manager.h"
@@ -27,18 +26,6 @@ constexpr int kSpinsLeftText = 204;
 /// The three sectors get once, twice and three times the amount.
 void SetGold(std::vector<LevelRouletteReward>& sectors, std::array<int, 3> places, int amount) {
     for (int times = 1; times <= 3; ++times) sectors.at(places[times - 1]).count = amount * times;
-}
-
-std::string CountText(const LevelRouletteReward& sector) {
-    return sector.count > 0 ? std::to_string(sector.count) : "";
-}
-
-void ShowSectors(const Node& panel, const std::vector<LevelRouletteReward>& sectors) {
-    for (size_t i = 0; i < sectors.size(); ++i) {
-        const Node& label = panel.At(std::to_string(i));
-        SetSprite(label, "Icon", sectors[i].rewardIcon);
-        SetText(label, "_count", CountText(sectors[i]));
-    }
 }
 
 }  // namespace
@@ -93,8 +80,8 @@ void LevelRouletteWindow::CalculateRewardAndUpdateWindow() {
                                                                        .passiveSkill = skills[i]}
                                                  : normalRewards[0];
 
-    ShowSectors(*normalRewardsPanel, normalRewards);
-    ShowSectors(*specialRewardsPanel, specialRewards);
+    ShowWheelSectors(*normalRewardsPanel, normalRewards);
+    ShowWheelSectors(*specialRewardsPanel, specialRewards);
 }
 
 bool LevelRouletteWindow::CanSpin() const {
@@ -132,11 +119,7 @@ Routine LevelRouletteWindow::Spin() {
 void LevelRouletteWindow::EndSpin() {
     prizePlace = SectorUnderPointer(*backRoulette, static_cast<int>(Sectors().size()));
     Log::Info("Prize place: {}", prizePlace);
-    const LevelRouletteReward& prize = Sectors().at(prizePlace);
-    SetText(*rewardPanel, "Window/Reward/_name", prize.GetRewardName());
-    SetSprite(*rewardPanel, "Window/Reward/Icon", prize.rewardIcon);
-    SetText(*rewardPanel, "Window/Reward/_count", CountText(prize));
-    rewardPanel->Show();
+    ShowWheelPrize(*rewardPanel, Sectors().at(prizePlace));
     audioSource->PlayOneShot(rewardSound);
 }
 
@@ -148,8 +131,7 @@ void LevelRouletteWindow::GetReward() {
         Require<Animation>().Play("SwitchRoulette");
     else
         HideWindow();
-    Achievements::Instance()->AddDailyProgress("roulette", 1);
-    Achievements::Instance()->AddAchievementProgress("roulette", 1);
+    CountWheelSpin();
 }
 
 void LevelRouletteWindow::SwitchRoulette() {

@@ -3,6 +3,14 @@
 #include "engine/core/random.h"
 
 namespace merinth {
+namespace {
+
+void ShowIconAndCount(const Node& label, const LevelRouletteReward& sector) {
+    SetSprite(label, "Icon", sector.rewardIcon);
+    SetText(label, "_count", sector.count > 0 ? std::to_string(sector.count) : "");
+}
+
+}  // namespace
 
 Routine SpinWheel(Ref<Node> wheel) {
     const float slowing = 0.25f + Random::Range(0.03f, 0.09f);
@@ -16,6 +24,21 @@ Routine SpinWheel(Ref<Node> wheel) {
 int SectorUnderPointer(const Node& wheel, int sectorCount) {
     if (sectorCount <= 0) return 0;
     return RoundToInt(EulerAngles(wheel.localRotation).z / 360 * sectorCount) % sectorCount;
+}
+
+void ShowWheelSectors(const Node& labels, const std::vector<LevelRouletteReward>& sectors) {
+    for (size_t i = 0; i < sectors.size(); ++i) ShowIconAndCount(labels.At(std::to_string(i)), sectors[i]);
+}
+
+void ShowWheelPrize(Node& window, const LevelRouletteReward& prize) {
+    SetText(window, "Window/Reward/_name", prize.GetRewardName());
+    ShowIconAndCount(window.At("Window/Reward"), prize);
+    window.Show();
+}
+
+void CountWheelSpin() {
+    Achievements::Instance()->AddDailyProgress("roulette", 1);
+    Achievements::Instance()->AddAchievementProgress("roulette", 1);
 }
 
 }  // namespace merinth
