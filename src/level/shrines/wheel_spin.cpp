@@ -1,6 +1,8 @@
 #include "level/shrines/wheel_spin.h"
 
 #include "engine/core/random.h"
+#include "state/goals/achievements.h"
+#include "engine/ui/widget.h"
 
 namespace merinth {
 namespace {
