@@ -46,7 +46,8 @@ void DebuggerPanel::ShowPanel() {
 
 void DebuggerPanel::HidePanel(bool hideExtraButton) {
     consolePanel->Hide();
-    extraOpenButton->Require<CanvasGroup>().alpha = hideExtraButton ? 0 : 1;
+    // Its parts fade, not the button itself: a faded element takes no presses.
+    for (const auto& part : extraOpenButton->ChildrenWith<CanvasGroup>()) part->alpha = hideExtraButton ? 0 : 1;
 }
 
 void DebuggerPanel::OnClickPressHideButton() {

@@ -1,0 +1,53 @@
+#include "state/ads/reward_offer.h"
+
+#include "state/ads/ad_skipper_panel.h"
+#include "state/common.h"
+#include "state/items/bag.h"
+#include "state/items/game_item.h"
+#include "state/items/items_bd.h"
+#include "state/save/save_game_module.h"
+#include "support/game_test.h"
+
+namespace merinth {
+namespace {
+
+class RewardOffer : public GameTest {
+protected:
+    void SetUp() override {
+        AddContent("<scene name='Offer'><node name='Screen'><Canvas/><node use='AdSkipperPanel'/></node></scene>");
+        Boot();
+        LoadScene("Offer");
+        Common::Instance()->adSkipperPanel = FindNode("AdSkipperPanel").Get<AdSkipperPanel>();
+    }
+
+    static void Offer(int usesLeft = 1) {
+        const auto grant = [] {
+            Bag::Instance()->gold = kPrize;
+            SaveGameModule::Instance()->SaveGame();
+        };
+        OfferRewardForAd(*Common::Instance()->adSkipperPanel, grant, usesLeft);
+    }
+
+    static constexpr int kPrize = 777;
+};
+
+TEST_F(RewardOffer, TheSaveHoldsBothTheRewardAndTheSpentSkipper) {
+    Bag::Instance()->AddItemInBag(*ItemsBD::Instance()->adSkipperItem, 2, -1);
+    Offer(/*usesLeft=*/0);
+    Play("expect-hidden AdSkipperPanel");
+    Offer();
+    Play("expect AdSkipperPanel/Window/ItemCount ~ : 2\ntap AdSkipperPanel/Window/ButtonConfirm\nrestart\nwait 2");
+    EXPECT_EQ(Bag::Instance()->gold, kPrize);
+    EXPECT_EQ(Bag::Instance()->GetItemCount("adSkipper"), 1);
+}
+
+TEST_F(RewardOffer, DecliningTheSkipperPlaysACardWhoseRewardIsDroppedWithItsScreen) {
+    Bag::Instance()->AddItemInBag(*ItemsBD::Instance()->adSkipperItem, 1, -1);
+    Offer();
+    Play("tap ButtonCancel\nuntil visible AdCard/ButtonDone\nscene Offer\ntap AdCard/ButtonDone");
+    EXPECT_NE(Bag::Instance()->gold, kPrize);
+    EXPECT_TRUE(Bag::HasAdSkipper());
+}
+
+}  // namespace
+}  // namespace merinth
