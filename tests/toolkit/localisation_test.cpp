@@ -41,8 +41,8 @@ TEST(LanguageAtStart, AStoredChoiceWinsOverTheDeviceAndTheDeviceOverTheDefault) 
 }
 
 TEST_F(Localisation, TextsFallBackToTheDefaultLanguageAndPhrasesToThemselves) {
-    const VELMLocalizatorBD table = TableOf({{"english.txt", "1 = a = b\\n\\s\n2 = two\nУровень = Level"},
-                                             {"korean.txt", "2 = 둘\n2 = again"}});
+    const VELMLocalizatorBD table =
+        TableOf({{"english.txt", "1 = a = b\\n\\s\n2 = two\nУровень = Level"}, {"korean.txt", "2 = 둘\n2 = again"}});
     Load("<node use='Localizator'/>");
     VELMLocalizator& localizator = *VELMLocalizator::Instance();
     localizator.bd = &table;

@@ -40,8 +40,10 @@ Element FilledHead(const Element& element, const Variables& variables) {
 /// The variables that each round of a repeat adds.
 std::vector<Variables> Rounds(const Element& repeat, const Variables& outer) {
     Element head = repeat.Make(repeat.kind);
+    const bool hasRows = std::ranges::count(repeat.children, "row", &Element::kind) > 0;
     for (std::string_view setting : {"count", "from", "var", "in"})
-        if (repeat.Has(setting)) head.Set(setting, Filled(repeat[setting], outer, repeat));
+        if (repeat.Has(setting) && (!hasRows || setting == "from"))
+            head.Set(setting, Filled(repeat[setting], outer, repeat));
 
     std::vector<Variables> rounds;
     if (head.Has("count")) {

@@ -1,8 +1,8 @@
 #include "level/shrines/wheel_spin.h"
 
 #include "engine/core/random.h"
-#include "state/goals/achievements.h"
 #include "engine/ui/widget.h"
+#include "state/goals/achievements.h"
 
 namespace merinth {
 namespace {
