@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+#include "state/items/game_item.h"
+
+// Each fills and shows a tile with the children of the template "Slot": "Grade", "Icon" and "_count".
+namespace merinth {
+
+/// The frame takes the grade's colour, grey for grade 0.
+void FillItemTile(Node& tile, const Sprite& icon, int grade, const Caption& count);
+/// As a reward reads: no frame at grade 0, and "x5", or nothing for a count of 0.
+void FillRewardTile(Node& tile, const Sprite& icon, int grade, int count);
+
+}  // namespace merinth

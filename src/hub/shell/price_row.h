@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+// Each path leads from the node to a label or a button.
+namespace merinth {
+
+/// Colours the label orange when the player holds less than is needed, else white. Returns whether they hold enough.
+bool ColorByShortage(const Node& node, std::string_view path, int needed, int held);
+/// Also writes the amount needed into it.
+bool ShowPrice(const Node& node, std::string_view path, int needed, int held);
+/// For the button of a limited offer, which has a "Marker": it is locked and bare once no uses are left.
+void ShowUsesLeft(const Node& node, std::string_view path, int usesLeft);
+
+}  // namespace merinth
