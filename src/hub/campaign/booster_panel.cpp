@@ -1,6 +1,6 @@
 #include "engine/scene/declare.h"
-#include "hub/shell/price_row.h"
 #include "engine/ui/widget.h"
+#include "hub/shell/price_row.h"
 #include "state/catalogue/level_bd.h"
 #include "state/items/bag.h"
 #include "state/player/provider.h"

@@ -74,7 +74,8 @@ void HubUI::EnergyPopupBuyDiamonds() {
 }
 
 void HubUI::EnergyPopupBuyAd() {
-    OfferRewardForAd(*this, [this] { EnergyPopupSendEnergyForAds(); }, Provider::Instance()->dailyEnergy);
+    OfferRewardForAd(
+        *this, [this] { EnergyPopupSendEnergyForAds(); }, Provider::Instance()->dailyEnergy);
 }
 
 void HubUI::EnergyPopupSendEnergyForAds() {
@@ -100,7 +101,8 @@ void HubUI::ShowGoldPopup() {
 }
 
 void HubUI::GoldpopupBuyAd() {
-    OfferRewardForAd(*this, [this] { GoldPopupSendGoldForAds(); }, Provider::Instance()->dailyGold);
+    OfferRewardForAd(
+        *this, [this] { GoldPopupSendGoldForAds(); }, Provider::Instance()->dailyGold);
 }
 
 void HubUI::GoldPopupSendGoldForAds() {

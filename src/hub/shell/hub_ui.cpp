@@ -52,7 +52,7 @@ struct Unlock {
 };
 constexpr Unlock kCategoryUnlocks[] = {{"EQUIP", 2}, {"TALENTS", 3}, {"SHOP", 4}};
 constexpr Unlock kHomeUnlocks[] = {
-    {"Menu/ButtonDaily", 2}, {"Menu/ButtonQuests", 3},     {"ButtonVillage", 3},         {"ButtonGifts", 4},
+    {"Menu/ButtonDaily", 2}, {"Menu/ButtonQuests", 3},     {"ButtonVillage", 3},          {"ButtonGifts", 4},
     {"ButtonRoulette", 4},   {"Menu/ButtonCharacters", 4}, {"Menu/ButtonBlackMarket", 4},
 };
 
