@@ -1,10 +1,10 @@
 #include "hub/village/village_improve_building_panel.h"
 
+#include "engine/core/text.h"
 #include "engine/scene/declare.h"
 #include "hub/village/village_captions.h"
 #include "hub/village/village_screen.h"
 #include "state/common.h"
-#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 
@@ -41,7 +41,7 @@ void Hub_VillageImproveBuildingPanel::ShowRequiredBuilding() const {
     if (!next.requiredBuildingsIdent.empty()) {
         const VillageBuilding& required = villageScreen->GetBuilding(next.requiredBuildingsIdent.front());
         const int level = next.requiredBuildingsLevel.at(0);
-        caption = required.GetName() + ' ' + VELMLocalizator::Instance()->Lower(BuildingLevelCaption(level));
+        caption = required.GetName() + ' ' + ToLower(BuildingLevelCaption(level));
         isMet = required.GetLevel() >= level;
     }
     SetText("Window/RequiredBuilding/_text", caption);

@@ -10,7 +10,7 @@
 #include "hub/village/village_captions.h"
 #include "hub/village/village_improve_building_panel.h"
 #include "state/goals/global_main_quests.h"
-#include "state/provider.h"
+#include "state/player/provider.h"
 #include "state/save/save_game_module.h"
 #include "toolkit/localisation/localizator.h"
 
@@ -27,7 +27,7 @@ std::string Tally(int textId, int reached, size_t total) {
 }  // namespace
 
 COMPONENT(VillageScreen, HubScreen) {
-    FIELDS(currBuildingIndex, villageBuildings, villageCamera, buildProcessDustFX);
+    FIELDS(currBuildingIndex, villageBuildings, villageView, villageCamera, buildProcessDustFX);
     OPERATIONS(SetActiveBuilding, ClickNextBuilding, ClickPreviousBuilding, CurrBuildingPanel_ClickInfo,
                CurrBuildingPanel_ClickImprove, CurrBuildingPanel_ClickUpgrades, ShowAllBuyedBuildings);
 }
@@ -49,7 +49,7 @@ void VillageScreen::HideScreen() {
 
 void VillageScreen::SwitchView(bool toVillage) {
     const HubUI& hub = *HubUI::Instance();
-    hub.camera_Village->GetNode().Parent()->SetActive(toVillage);
+    villageView->SetActive(toVillage);
     hub.camera_Home->GetNode().SetActive(!toVillage);
     hub.headerPanel->SetActive(!toVillage);
 }

@@ -35,6 +35,7 @@ public:
     int currBuildingIndex = 0;
     /// The first is built from the start.
     std::vector<Ref<VillageBuilding>> villageBuildings;
+    Ref<Node> villageView;
     Ref<VillageCamera> villageCamera;
     Ref<Node> buildProcessDustFX;
 
