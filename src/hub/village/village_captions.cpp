@@ -1,8 +1,8 @@
 #include "hub/village/village_captions.h"
 
 #include "engine/ui/widget.h"
+#include "hub/shell/price_row.h"
 #include "hub/village/village_building.h"
-#include "state/common.h"
 #include "state/items/bag.h"
 #include "state/items/game_item.h"
 #include "toolkit/localisation/localizator.h"
@@ -12,8 +12,7 @@ namespace {
 
 void ShowRow(const Node& list, const std::string& row, int required, int held) {
     list.At(row).SetActive(required > 0);
-    SetText(list, row + "/_value", required);
-    SetColor(list, row + "/_value", held < required ? Common::Orange : Color{1, 1, 1, 1});
+    ShowPrice(list, row + "/_value", required, held);
 }
 
 }  // namespace

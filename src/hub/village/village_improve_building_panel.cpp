@@ -2,9 +2,9 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/declare.h"
+#include "hub/shell/price_row.h"
 #include "hub/village/village_captions.h"
 #include "hub/village/village_screen.h"
-#include "state/common.h"
 
 namespace merinth {
 
@@ -35,17 +35,16 @@ void Hub_VillageImproveBuildingPanel::ShowFrame(const std::string& frame, int le
 }
 
 void Hub_VillageImproveBuildingPanel::ShowRequiredBuilding() const {
+    constexpr std::string_view kLabel = "Window/RequiredBuilding/_text";
     const VillageBuildingLevel& next = _building->NextLevel();
-    std::string caption = "---";
-    bool isMet = true;
-    if (!next.requiredBuildingsIdent.empty()) {
-        const VillageBuilding& required = villageScreen->GetBuilding(next.requiredBuildingsIdent.front());
-        const int level = next.requiredBuildingsLevel.at(0);
-        caption = required.GetName() + ' ' + ToLower(BuildingLevelCaption(level));
-        isMet = required.GetLevel() >= level;
+    if (next.requiredBuildingsIdent.empty()) {
+        SetText(kLabel, "---");
+        return SetColor(kLabel, NamedColor("white"));
     }
-    SetText("Window/RequiredBuilding/_text", caption);
-    SetColor("Window/RequiredBuilding/_text", isMet ? Color{1, 1, 1, 1} : Common::Orange);
+    const VillageBuilding& required = villageScreen->GetBuilding(next.requiredBuildingsIdent.front());
+    const int level = next.requiredBuildingsLevel.at(0);
+    SetText(kLabel, required.GetName() + ' ' + ToLower(BuildingLevelCaption(level)));
+    ColorByShortage(GetNode(), kLabel, level, required.GetLevel());
 }
 
 void Hub_VillageImproveBuildingPanel::ClickConfirmUpgrade() {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/declare.h"
+#include "hub/campaign/campaign_screen.h"
 #include "hub/shell/hub_ui.h"
 #include "hub/village/village_build_process.h"
 #include "hub/village/village_building_upgrades_panel.h"
@@ -36,22 +37,21 @@ void VillageScreen::ShowScreen() {
     UpdateScreen();
     SwitchView(/*toVillage=*/true);
     HubScreen::ShowScreen();
-    HubUI::Instance()->campaignScreen->GetNode().Hide();
+    Hub().campaignScreen->GetNode().Hide();
     GetNode().Show();
 }
 
 void VillageScreen::HideScreen() {
     SwitchView(/*toVillage=*/false);
     HubScreen::HideScreen();
-    HubUI::Instance()->campaignScreen->ShowScreen();
+    Hub().campaignScreen->ShowScreen();
     GetNode().Hide();
 }
 
 void VillageScreen::SwitchView(bool toVillage) {
-    const HubUI& hub = *HubUI::Instance();
     villageView->SetActive(toVillage);
-    hub.camera_Home->GetNode().SetActive(!toVillage);
-    hub.headerPanel->SetActive(!toVillage);
+    Hub().camera_Home->GetNode().SetActive(!toVillage);
+    Hub().headerPanel->SetActive(!toVillage);
 }
 
 void VillageScreen::UpdateScreen() {

@@ -13,6 +13,8 @@ public:
     void ShowScreen() override;
     void HideScreen() override;
     void UpdateScreen() override;
+    void OnHubStart() override { ShowAllBuyedBuildings(); }
+    std::string BuildingName(const std::string& ident) const override { return GetBuilding(ident).GetName(); }
 
     void SetActiveBuilding(std::string_view buildingIdent);
     void ClickNextBuilding() { Browse(1); }
