@@ -278,6 +278,7 @@ void HubUI::ShowBanner() {
     // The canvas grows by as much, so that every screen keeps its full height above the banner.
     Require<Canvas>().reference.y += kBannerRoom;
     At("SafeArea").Require<RectTransform>().inset.w = kBannerRoom;
+    At("BannerRoom").Show();
 }
 
 void HubUI::DimMenu(bool isDimmed) {

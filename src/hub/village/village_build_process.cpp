@@ -11,7 +11,9 @@ constexpr Seconds kAdmiringTime{0.6f};
 
 }  // namespace
 
-COMPONENT(VillageBuildProcess, Component) { FIELDS(processSpeed); }
+COMPONENT(VillageBuildProcess, Component) {
+    FIELDS(processSpeed);
+}
 
 void VillageBuildProcess::StartBuildAnimationProcess(VillageScreen& screen) {
     Require<VillageBuilding>().ShowModel();

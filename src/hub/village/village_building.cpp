@@ -35,7 +35,9 @@ void VillagePrice::Pay() const {
         bag.RemoveItemFromBag(requiredItems[i]->ident, requiredItemsCount.at(i));
 }
 
-std::string VillageBuildingLevel::GetDescr() const { return VELMLocalizator::GetText(descrLocalizId); }
+std::string VillageBuildingLevel::GetDescr() const {
+    return VELMLocalizator::GetText(descrLocalizId);
+}
 
 bool VillageBuildingLevel::CanBuild() const {
     for (size_t i = 0; i < requiredBuildingsIdent.size(); ++i)
@@ -44,9 +46,13 @@ bool VillageBuildingLevel::CanBuild() const {
     return IsAffordable();
 }
 
-std::string VillageBuildingUpgrade::GetName() const { return VELMLocalizator::GetText(nameLocalizationId); }
+std::string VillageBuildingUpgrade::GetName() const {
+    return VELMLocalizator::GetText(nameLocalizationId);
+}
 
-std::string VillageBuildingUpgrade::GetDescr() const { return VELMLocalizator::GetText(descrLocalizationId); }
+std::string VillageBuildingUpgrade::GetDescr() const {
+    return VELMLocalizator::GetText(descrLocalizationId);
+}
 
 VillageBuildingBdItem& VillageBuilding::GetBdData() const {
     auto& records = VillageEngine::Instance()->villageBuildings;
@@ -55,9 +61,13 @@ VillageBuildingBdItem& VillageBuilding::GetBdData() const {
     return *record;
 }
 
-int VillageBuilding::GetTotalUpgradesComplete() const { return VillageEngine::Instance()->GetTotalUpgradesComplete(ident); }
+int VillageBuilding::GetTotalUpgradesComplete() const {
+    return VillageEngine::Instance()->GetTotalUpgradesComplete(ident);
+}
 
-std::string VillageBuilding::GetName() const { return VELMLocalizator::GetText(nameLocalizId); }
+std::string VillageBuilding::GetName() const {
+    return VELMLocalizator::GetText(nameLocalizId);
+}
 
 std::string VillageBuilding::GetDescr(bool fullLevels) const {
     if (!IsBuilt()) return {};

@@ -47,7 +47,8 @@ void Hub_VillageBuildingsWindow::UpdateEntry(const Node& entry) const {
     if (!isBuilt) return;
 
     SetText(entry, "_level", Tally(kLevelLabelText, building.GetLevel() + 1, building.levels.size()));
-    SetText(entry, "_upgrades", Tally(kVillageUpgradesText, building.GetTotalUpgradesComplete(), building.upgrades.size()));
+    SetText(entry, "_upgrades",
+            Tally(kVillageUpgradesText, building.GetTotalUpgradesComplete(), building.upgrades.size()));
     SetSprite(entry, "Icon", building.GetIcon());
 }
 

@@ -12,7 +12,9 @@ constexpr float kGlidesPerSecond = 3;
 
 COMPONENT(VillageCamera, Component) {}
 
-void VillageCamera::MoveToTargetPosition(Vec3 position, Vec3 angles) { Restart(glide, Glide(position, Euler(angles))); }
+void VillageCamera::MoveToTargetPosition(Vec3 position, Vec3 angles) {
+    Restart(glide, Glide(position, Euler(angles)));
+}
 
 Routine VillageCamera::Glide(Vec3 toPosition, Quat toRotation) {
     const Vec3 fromPosition = GetNode().localPosition;

@@ -21,7 +21,9 @@ std::string BuildingLevelCaption(int level) {
     return fmt::format("{} {}", VELMLocalizator::GetText(kVillageLevelText), level + 1);
 }
 
-std::string BuildingLevelTitle(int level) { return VELMLocalizator::Instance()->Upper(BuildingLevelCaption(level)); }
+std::string BuildingLevelTitle(int level) {
+    return VELMLocalizator::Instance()->Upper(BuildingLevelCaption(level));
+}
 
 void ShowVillageResources(const Node& header) {
     const Bag& bag = *Bag::Instance();

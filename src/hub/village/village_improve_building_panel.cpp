@@ -24,8 +24,9 @@ void Hub_VillageImproveBuildingPanel::UpdatePanel() {
     ShowBuildOffer(GetNode(), *_building);
     ShowFrame("Window/IconFrame_Prev", level);
     ShowFrame("Window/IconFrame_Next", level + 1);
-    SetText("Window/DescrPanel/_text", fmt::format("{}\n\n<color=lime>{}</color>", _building->GetDescr(/*fullLevels=*/true),
-                                                   _building->DescribeLevel(level + 1)));
+    SetText("Window/DescrPanel/_text",
+            fmt::format("{}\n\n<color=lime>{}</color>", _building->GetDescr(/*fullLevels=*/true),
+                        _building->DescribeLevel(level + 1)));
     ShowRequiredBuilding();
 }
 

@@ -9,6 +9,8 @@ public:
     void HidePanel() { GetNode().Hide(); }
 };
 
-COMPONENT(Hub_VillageParametersPanel, Component) { OPERATIONS(ShowPanel, HidePanel); }
+COMPONENT(Hub_VillageParametersPanel, Component) {
+    OPERATIONS(ShowPanel, HidePanel);
+}
 
 }  // namespace merinth

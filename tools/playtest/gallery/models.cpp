@@ -65,6 +65,7 @@ void Arrange(Session& session, std::span<const Exhibit> sheet) {
         // At this speed, each reaches its own moment after one second.
         Animator& animator = holder.Child(0).Require<Animator>();
         animator.speed = sheet[i].moment;
+        animator.SetFloat("Move", sheet[i].state == "Run" ? 1 : 0);
         animator.SetTrigger(sheet[i].state);
     }
     if (!sheet.front().state.empty()) session.Wait(1);
@@ -78,8 +79,9 @@ void AddSheets(Gallery& gallery, const std::string& title, std::span<const Exhib
             Arrange(session, exhibits.subspan(first, std::min(kPerSheet, exhibits.size() - first)));
             session.Shot(name);
         };
-        gallery.Add(name, draw,
-                    {"--scene", "none", "--window", fmt::format("{}x{}", kWindowHeight * kColumns / kRows, kWindowHeight)});
+        gallery.Add(
+            name, draw,
+            {"--scene", "none", "--window", fmt::format("{}x{}", kWindowHeight * kColumns / kRows, kWindowHeight)});
     }
 }
 

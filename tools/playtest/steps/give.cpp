@@ -1,7 +1,7 @@
 #include "playtest/step.h"
-#include "state/items/items_bd.h"
 #include "state/items/bag.h"
 #include "state/items/game_item.h"
+#include "state/items/items_bd.h"
 
 namespace merinth {
 
