@@ -1,6 +1,7 @@
 #include "hub/shell/item_tile.h"
 
 #include "state/common.h"
+#include "state/items/item_reward.h"
 
 namespace merinth {
 
