@@ -17,7 +17,9 @@ namespace merinth {
 
 namespace {
 
-int LoginGold() { return Provider::Instance()->playerLevel * 350 + 650; }
+int LoginGold() {
+    return Provider::Instance()->playerLevel * 350 + 650;
+}
 
 }  // namespace
 
@@ -50,7 +52,9 @@ public:
     int GetMarkerCount() const override { return HaveHelpMarker(); }
     bool HaveHelpMarker() const { return HasClaimableStep() || !Provider::Instance()->dailyRewardGet; }
 
-    void SwitchCategory(const std::string& category) { SetText("Header/Label", SwitchTab(*menu, At("Window"), category)); }
+    void SwitchCategory(const std::string& category) {
+        SetText("Header/Label", SwitchTab(*menu, At("Window"), category));
+    }
 
     void GetTimeSpentReward(int index) {
         if (!IsClaimable(index)) return;
@@ -95,8 +99,12 @@ private:
         return false;
     }
 
-    static int CountOf(const ItemReward& reward) { return reward.item->ident == "gold" ? LoginGold() : reward.rewardCount; }
-    static void ShowTile(Node& tile, const ItemReward& reward) { FillRewardTile(tile, {reward.item, 0, CountOf(reward)}); }
+    static int CountOf(const ItemReward& reward) {
+        return reward.item->ident == "gold" ? LoginGold() : reward.rewardCount;
+    }
+    static void ShowTile(Node& tile, const ItemReward& reward) {
+        FillRewardTile(tile, {reward.item, 0, CountOf(reward)});
+    }
 
     void UpdateTimeSpentSection() const {
         Provider& provider = *Provider::Instance();
@@ -114,7 +122,8 @@ private:
         const int next = Provider::Instance()->dailyRewardNumber;
         for (int day = 0; day < std::ssize(loginDays); ++day) {
             const Node& row = loginContent->Child(day);
-            for (int i = 0; const ItemReward& reward : loginDays[day].rewards) ShowTile(row.At("SLOTS").Child(i++), reward);
+            for (int i = 0; const ItemReward& reward : loginDays[day].rewards)
+                ShowTile(row.At("SLOTS").Child(i++), reward);
             SetGroupEnabled(row, ".", day < next);
             row.At("COMPLETE").SetActive(day < next);
             row.At("INDICATOR").SetActive(day == next && IsLoginRewardDue());
@@ -129,10 +138,13 @@ private:
     }
 };
 
-RECORD(LoginDay) { FIELDS(rewards); }
+RECORD(LoginDay) {
+    FIELDS(rewards);
+}
 
 COMPONENT(DailyScreen, HubScreen) {
-    FIELDS(timeSpentPanel, timeSpentText, timeSpentSlider, rewardsForTimeSpent, timeSpentTargetTime, loginContent, loginDays, menu);
+    FIELDS(timeSpentPanel, timeSpentText, timeSpentSlider, rewardsForTimeSpent, timeSpentTargetTime, loginContent,
+           loginDays, menu);
     OPERATIONS(SwitchCategory, GetTimeSpentReward, GetLoginReward);
 }
 

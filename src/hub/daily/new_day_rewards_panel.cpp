@@ -17,19 +17,26 @@ namespace {
 
 constexpr float kEmptyHeight = 150, kRowHeight = 160;
 
-ItemReward CalculateHunterReward() { return AvailableItem{ItemsBD::Instance()->hunterTrophyItem, 10, 20}.Roll(); }
-ItemReward CalculateWizardReward() { return AvailableItem{ItemsBD::Instance()->randomRecipeItem, 15, 24}.Roll(); }
+ItemReward CalculateHunterReward() {
+    return AvailableItem{ItemsBD::Instance()->hunterTrophyItem, 10, 20}.Roll();
+}
+ItemReward CalculateWizardReward() {
+    return AvailableItem{ItemsBD::Instance()->randomRecipeItem, 15, 24}.Roll();
+}
 
 ItemReward CalculateMillReward() {
     const BD& catalogue = *BD::Instance();
     ItemReward reward = Random::Pick(catalogue.buildingMillRewards).Roll();
     if (reward.item->ident == "gold")
-        reward.rewardCount = 50 * catalogue.GetCampaignLevelCompleteCount() + 150 * Provider::Instance()->playerLevel + 100;
+        reward.rewardCount =
+            50 * catalogue.GetCampaignLevelCompleteCount() + 150 * Provider::Instance()->playerLevel + 100;
     return {reward.item, reward.rewardCount, 0};
 }
 
 struct Producer {
-    bool IsDue() const { return VillageEngine::Instance()->CheckBuildingLevel(building, 0) && !(*Provider::Instance().*isTaken); }
+    bool IsDue() const {
+        return VillageEngine::Instance()->CheckBuildingLevel(building, 0) && !(*Provider::Instance().*isTaken);
+    }
 
     const char* building;
     const char* row;
@@ -48,7 +55,9 @@ COMPONENT(NewDayRewardsPanel, Component) {
     OPERATIONS(OfferRewards, HidePanel);
 }
 
-bool NewDayRewardsPanel::NeedShowPanel() const { return std::ranges::any_of(kProducers, &Producer::IsDue); }
+bool NewDayRewardsPanel::NeedShowPanel() const {
+    return std::ranges::any_of(kProducers, &Producer::IsDue);
+}
 
 void NewDayRewardsPanel::OfferRewards() {
     if (NeedShowPanel()) ShowPanel();

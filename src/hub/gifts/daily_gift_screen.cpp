@@ -18,11 +18,14 @@ constexpr int kBundleCount = 3;
 /// Draws it, if today has none yet.
 std::vector<ItemReward> TodaysBundle() {
     Provider& provider = *Provider::Instance();
-    if (provider.dailyGiftOffer < 0 || provider.dailyGiftOffer >= kBundleCount) provider.dailyGiftOffer = Random::Range(0, kBundleCount);
+    if (provider.dailyGiftOffer < 0 || provider.dailyGiftOffer >= kBundleCount)
+        provider.dailyGiftOffer = Random::Range(0, kBundleCount);
 
     const ItemsBD& items = *ItemsBD::Instance();
     switch (provider.dailyGiftOffer) {
-        case 0: return {{items.goldItem, provider.playerLevel * 250 + 750}, {items.diamondsItem, 10}, {items.energyItem, 20}};
+        case 0:
+            return {
+                {items.goldItem, provider.playerLevel * 250 + 750}, {items.diamondsItem, 10}, {items.energyItem, 20}};
         case 1: return {{items.diamondsItem, 10}, {items.rareKeyItem, 1}, {items.randomRecipeItem, 10}};
         default: return {{items.heroesRuneItem, 5}, {items.diamondsItem, 10}, {items.regularKeyItem, 2}};
     }
@@ -33,7 +36,8 @@ std::vector<ItemReward> TodaysBundle() {
 /// The plain form of the gifts screen: no rating offer, and no ad skipper.
 class ExtraQuestsScreen : public DailyGiftScreen {
     void GetDailyAdGifts() override {
-        if (!Provider::Instance()->dailyGiftOfferGet) AdsManager::Instance()->ShowRewarded(WhileAlive([this] { SendDailyGiftToPlayer(); }));
+        if (!Provider::Instance()->dailyGiftOfferGet)
+            AdsManager::Instance()->ShowRewarded(WhileAlive([this] { SendDailyGiftToPlayer(); }));
     }
 };
 
@@ -62,7 +66,8 @@ void DailyGiftScreen::UpdateScreen() {
 
     const std::vector<ItemReward> bundle = TodaysBundle();
     Node& panel = *dailyOffersPanels.at(provider.dailyGiftOffer);
-    for (int i = 0; const ItemReward& reward : bundle) FillRewardTile(panel.At("REWARDS").Child(i++), {reward.item, 0, reward.rewardCount});
+    for (int i = 0; const ItemReward& reward : bundle)
+        FillRewardTile(panel.At("REWARDS").Child(i++), {reward.item, 0, reward.rewardCount});
     panel.Show();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/platform/settings.h"
+#include "engine/render/camera.h"
 #include "engine/scene/declare.h"
 #include "hub/gifts/daily_gift_screen.h"
 #include "hub/gifts/rate_me.h"
@@ -9,7 +10,6 @@
 #include "state/items/item_reward.h"
 #include "state/player/provider.h"
 #include "toolkit/analytics/collect_analytics.h"
-#include "engine/render/camera.h"
 
 namespace merinth {
 
@@ -19,10 +19,13 @@ constexpr const char* kRatingSetting = "QUEST_RATE_ME";
 constexpr int kRewarded = 2;
 constexpr float kRatingWait = 4;
 
-bool IsRatingRewarded() { return Settings::GetInt(kRatingSetting) == kRewarded; }
+bool IsRatingRewarded() {
+    return Settings::GetInt(kRatingSetting) == kRewarded;
+}
 
 void ReportCheckPanel(const std::string& click) {
-    CollectAnalytics::Instance()->LogEvent("rate_us_error_panel", "click", click, true, CollectAnalytics::CollectType::Infinity);
+    CollectAnalytics::Instance()->LogEvent("rate_us_error_panel", "click", click, true,
+                                           CollectAnalytics::CollectType::Infinity);
 }
 
 }  // namespace
@@ -39,7 +42,8 @@ public:
     bool HaveHelpMarker() const { return !Provider::Instance()->dailyGiftOfferGet || !IsRatingRewarded(); }
 
     void GetDailyAdGifts() override {
-        OfferRewardForAd(*this, [this] { SendDailyGiftToPlayer(); }, Provider::Instance()->dailyGiftOfferGet ? 0 : 1);
+        OfferRewardForAd(
+            *this, [this] { SendDailyGiftToPlayer(); }, Provider::Instance()->dailyGiftOfferGet ? 0 : 1);
     }
 
     void ShowRateMePanel() {
@@ -55,7 +59,8 @@ public:
 
     void ClickBeginRateMe() {
         ShowRatingPage("DelayPanel");
-        Restart(waiting, Common::Instance()->appReviewStyle == 0 ? CompleteRateMe(kRatingWait) : RateMeErroCheckPanel());
+        Restart(waiting,
+                Common::Instance()->appReviewStyle == 0 ? CompleteRateMe(kRatingWait) : RateMeErroCheckPanel());
         OpenStorePage();
     }
 
@@ -91,8 +96,9 @@ private:
         ShowPopUp(PayRewards(ratingReward));
         UpdateScreen();
         RedrawHomeAndSave();
-        CollectAnalytics::Instance()->LogEvent("rate_us", "show_reason", std::string("from_gifts_screen"), "player_level",
-                                               std::to_string(Provider::Instance()->playerLevel), true, CollectAnalytics::CollectType::Infinity);
+        CollectAnalytics::Instance()->LogEvent("rate_us", "show_reason", std::string("from_gifts_screen"),
+                                               "player_level", std::to_string(Provider::Instance()->playerLevel), true,
+                                               CollectAnalytics::CollectType::Infinity);
     }
 
     RoutineHandle waiting;
@@ -100,7 +106,8 @@ private:
 
 COMPONENT(GiftsScreen, DailyGiftScreen) {
     FIELDS(ratingReward);
-    OPERATIONS(ShowRateMePanel, HideRateMePanel, ClickBeginRateMe, RateMeErrorCheckPanelClickButton, RateMeErrorCheckPanelClickClose);
+    OPERATIONS(ShowRateMePanel, HideRateMePanel, ClickBeginRateMe, RateMeErrorCheckPanelClickButton,
+               RateMeErrorCheckPanelClickClose);
 }
 
 }  // namespace merinth

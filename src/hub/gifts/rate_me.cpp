@@ -23,7 +23,8 @@ COMPONENT(RateMe, Widget) {
 }
 
 void OpenStorePage() {
-    if (const std::string address = ApplicationCommonData::GetCurrentStoreURL(); !address.empty()) Device::OpenUrl(address);
+    if (const std::string address = ApplicationCommonData::GetCurrentStoreURL(); !address.empty())
+        Device::OpenUrl(address);
 }
 
 void RateMe::ShowRateMePanel(const std::string& reason) {
@@ -68,7 +69,8 @@ void RateMe::RejectRate() {
 }
 
 void RateMe::Report(int result) const {
-    CollectAnalytics::Instance()->LogEvent("rate_us", "show_reason", showReason, "rate_result", result, true, CollectAnalytics::CollectType::Infinity);
+    CollectAnalytics::Instance()->LogEvent("rate_us", "show_reason", showReason, "rate_result", result, true,
+                                           CollectAnalytics::CollectType::Infinity);
 }
 
 }  // namespace merinth

@@ -81,7 +81,9 @@ public:
         return MainQuestIsClaimable() || goals.HasDailyActivity() || goals.HasCompleteAchievement();
     }
 
-    void SwitchCategory(const std::string& category) { SetText("Header/Label", SwitchTab(*menu, At("Window"), category)); }
+    void SwitchCategory(const std::string& category) {
+        SetText("Header/Label", SwitchTab(*menu, At("Window"), category));
+    }
 
     void ClickCompleteMainQuest() {
         if (!MainQuestIsClaimable()) return;
@@ -109,7 +111,8 @@ public:
     }
 
     void GetDoubleRewardForAd() {
-        OfferRewardForAd(*this, [this] { SendAdRewardToPlayer(); }, _targetAdReward ? 1 : 0);
+        OfferRewardForAd(
+            *this, [this] { SendAdRewardToPlayer(); }, _targetAdReward ? 1 : 0);
     }
 
     void SendAdRewardToPlayer() {
@@ -142,7 +145,8 @@ private:
         SetText(panel, "Quest/Descr", texts.Upper(quest->GetQuestDescr()));
         panel.At("Quest/Descr").SetActive(!quest->GetQuestDescr().empty());
         ShowQuestPicture(panel.At("IconBack"), *quest);
-        ShowGauge(*mainQuestsProgressSlider, Ratio(quest->currProgress, quest->targetProgress), quest->GetQuestProgressText(true));
+        ShowGauge(*mainQuestsProgressSlider, Ratio(quest->currProgress, quest->targetProgress),
+                  quest->GetQuestProgressText(true));
 
         Common::DisableAllChildsInParent(*mainQuestsRewardsContent);
         for (int i = 0; const ItemReward& reward : quest->rewards)
@@ -150,7 +154,8 @@ private:
 
         const bool isDone = quest->QuestIsComplete();
         SetInteractable(*mainQuestsButtonComplete, ".", isDone);
-        SetText(*mainQuestsButtonComplete, ".", isDone ? VELMLocalizator::GetUpperText(kClaimText) : VELMLocalizator::GetText(kInProgressText));
+        SetText(*mainQuestsButtonComplete, ".",
+                isDone ? VELMLocalizator::GetUpperText(kClaimText) : VELMLocalizator::GetText(kInProgressText));
         mainQuestsButtonComplete->Require<PingPongColor>().SetEnabled(isDone);
     }
 
@@ -172,7 +177,8 @@ private:
             const Node& row = dailyQuestsContent->Child(i++);
             const bool isOpen = task.currProgress < task.targetProgress && !task.getReward;
             ShowProgress(row, task.currProgress, task.targetProgress,
-                         isOpen ? fmt::format("{} / {}", task.currProgress, task.targetProgress) : std::to_string(task.targetProgress));
+                         isOpen ? fmt::format("{} / {}", task.currProgress, task.targetProgress)
+                                : std::to_string(task.targetProgress));
             row.Require<Image>().SetEnabled(!task.getReward);
             row.At("INDICATOR").SetActive(task.CanBeClaimed());
             row.At("ButtonBack/ButtonGet").SetActive(task.CanBeClaimed());
@@ -201,7 +207,8 @@ private:
 
     void UpdateAdsSection() const {
         const int watched = Provider::Instance()->watchedAds;
-        ShowGauge(*adsSlider, Ratio(watched, Provider::kAdsForBonus), fmt::format("{} / {}", watched, Provider::kAdsForBonus));
+        ShowGauge(*adsSlider, Ratio(watched, Provider::kAdsForBonus),
+                  fmt::format("{} / {}", watched, Provider::kAdsForBonus));
     }
 
     void UpdateHelpMarkersOnMenuButtons() const {
@@ -237,8 +244,10 @@ private:
 
 COMPONENT(QuestsScreen, HubScreen) {
     FIELDS(mainQuestsPanel, mainQuestsRewardsContent, mainQuestsButtonComplete, mainQuestsProgressSlider, adsSlider,
-           dailyQuestsContent, possibleDailyRewards, achievementsContent, achievementFab, menu, popUpPanel, enemySlotForAvatar);
-    OPERATIONS(SwitchCategory, ClickCompleteMainQuest, GetDailyReward, GetAchievementReward, GetDoubleRewardForAd, SendAdRewardToPlayer);
+           dailyQuestsContent, possibleDailyRewards, achievementsContent, achievementFab, menu, popUpPanel,
+           enemySlotForAvatar);
+    OPERATIONS(SwitchCategory, ClickCompleteMainQuest, GetDailyReward, GetAchievementReward, GetDoubleRewardForAd,
+               SendAdRewardToPlayer);
 }
 
 }  // namespace merinth

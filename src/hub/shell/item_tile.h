@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/widget.h"
-#include "state/items/item_reward.h"
 #include "state/items/game_item.h"
+#include "state/items/item_reward.h"
 
 // Each fills and shows a tile with the children of the template "Slot": "Grade", "Icon" and "_count".
 namespace merinth {
@@ -11,6 +11,8 @@ namespace merinth {
 void FillItemTile(Node& tile, const Sprite& icon, int grade, const Caption& count);
 /// As a reward reads: no frame at grade 0, and "x5", or nothing for a count of 0.
 void FillRewardTile(Node& tile, const Sprite& icon, int grade, int count);
-inline void FillRewardTile(Node& tile, const TripleList& line) { FillRewardTile(tile, line.value1->icon, line.value2, line.value3); }
+inline void FillRewardTile(Node& tile, const TripleList& line) {
+    FillRewardTile(tile, line.value1->icon, line.value2, line.value3);
+}
 
 }  // namespace merinth

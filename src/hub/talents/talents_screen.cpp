@@ -24,7 +24,9 @@ constexpr const char* kPaidSinceOffer = "FREE_TALENT_UPGRADE_NUMBER";
 constexpr int kPaidBeforeOffer = 3;
 constexpr int kHighlightMoves = 10;
 
-int TalentPrice() { return 250 * BD::Instance()->GetTeachedTalentsCountSteps() + 200; }
+int TalentPrice() {
+    return 250 * BD::Instance()->GetTeachedTalentsCountSteps() + 200;
+}
 
 /// Their places in the list.
 std::vector<int> UnfinishedTalents() {
@@ -34,7 +36,9 @@ std::vector<int> UnfinishedTalents() {
     return places;
 }
 
-std::string EffectText(const Talent& talent, float effect) { return FloatText(effect) + (talent.isPercent ? "%" : ""); }
+std::string EffectText(const Talent& talent, float effect) {
+    return FloatText(effect) + (talent.isPercent ? "%" : "");
+}
 
 void Describe(const Node& panel, const Talent& talent, int level) {
     SetText(panel, "Head", talent.GetName());
@@ -102,7 +106,8 @@ public:
     }
 
     void FreeUpgradePopUp_LearnAd() {
-        OfferRewardForAd(*this, [this] { SendPlayerFreeTalentLearnForAd(); }, freeUpgradePopup->IsActive());
+        OfferRewardForAd(
+            *this, [this] { SendPlayerFreeTalentLearnForAd(); }, freeUpgradePopup->IsActive());
     }
 
     void SendPlayerFreeTalentLearnForAd() {
@@ -180,9 +185,10 @@ private:
 };
 
 COMPONENT(TalentsScreen, HubScreen) {
-    FIELDS(talentsContent, upgradeButton, talentDescrPanel, talentSuccessUpgradePanel, freeUpgradePopup, learnedCountText, highlightSound);
-    OPERATIONS(ButtonTalentDown, ButtonTalentUp, ButtonUpgradeTalent, FreeUpgradePopUp_LearnGold, FreeUpgradePopUp_LearnAd,
-               SendPlayerFreeTalentLearnForAd, HideTalentSucessUpgradePanel);
+    FIELDS(talentsContent, upgradeButton, talentDescrPanel, talentSuccessUpgradePanel, freeUpgradePopup,
+           learnedCountText, highlightSound);
+    OPERATIONS(ButtonTalentDown, ButtonTalentUp, ButtonUpgradeTalent, FreeUpgradePopUp_LearnGold,
+               FreeUpgradePopUp_LearnAd, SendPlayerFreeTalentLearnForAd, HideTalentSucessUpgradePanel);
 }
 
 }  // namespace merinth

@@ -23,7 +23,9 @@ constexpr const char* kTicket = "lotteryTicket";
 constexpr int kTicketDiamonds = 150;
 constexpr float kSecondsBetweenAdTickets = 604800;
 
-bool IsAdTicketDue() { return Provider::Instance()->lotteryTickerRestoreTimeAd <= 0; }
+bool IsAdTicketDue() {
+    return Provider::Instance()->lotteryTickerRestoreTimeAd <= 0;
+}
 
 }  // namespace
 
@@ -75,7 +77,8 @@ public:
     }
 
     void BuyForAds() {
-        OfferRewardForAd(*this, [this] { SendTicketForAds(); }, IsAdTicketDue());
+        OfferRewardForAd(
+            *this, [this] { SendTicketForAds(); }, IsAdTicketDue());
     }
 
     void SendTicketForAds() {
