@@ -1,7 +1,7 @@
+#include "hub/shell/currency_offers.h"
 #include "hub/shell/hub_ui.h"
 #include "hub/shell/price_row.h"
 #include "state/ads/reward_offer.h"
-#include "state/catalogue/bd.h"
 #include "state/common.h"
 #include "state/items/bag.h"
 #include "state/items/items_bd.h"
@@ -15,9 +15,6 @@ namespace {
 
 constexpr int kEnergyRefillPrice = 60;
 constexpr int kEnergyForAd = 8;
-constexpr int kGoldPackPrice = 350;
-constexpr int kAdsInGoldPack = 9;
-constexpr int kDiamondsForAd = 10;
 constexpr int kDiamondsPerLevelUp = 20;
 constexpr int kAdsBonusDiamonds = 35;
 constexpr int kAdsBonusRunes = 10;
@@ -91,7 +88,7 @@ void HubUI::EnergyPopupSendEnergyForAds() {
 
 void HubUI::ShowGoldPopup() {
     const Provider& provider = *Provider::Instance();
-    goldForAds = provider.playerLevel * 250 + 150 + 100 * BD::Instance()->GetCampaignLevelCompleteCount();
+    goldForAds = GoldForAd();
     goldForGem350 = kAdsInGoldPack * goldForAds;
     SetText(*goldPopUp, "Window/GoldAd/Count", goldForAds);
     SetText(*goldPopUp, "Window/GoldDiamonds200/Count", goldForGem350);

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "hub/campaign/campaign_screen.h"
 #include "hub/campaign/level_selector_screen.h"
+#include "hub/shell/currency_offers.h"
 #include "state/ads/ad_skipper_panel.h"
 #include "state/catalogue/bd.h"
 #include "state/common.h"
@@ -56,7 +57,6 @@ constexpr Unlock kHomeUnlocks[] = {
     {"ButtonRoulette", 4},   {"Menu/ButtonCharacters", 4}, {"Menu/ButtonBlackMarket", 4},
 };
 
-constexpr int kKeysForChest = 5;
 constexpr int kLevelForContracts = 4;
 constexpr int kLevelForBanner = 4;
 constexpr int kNarrowestForBanner = 720;
