@@ -72,7 +72,8 @@ void FillMainRow(Node& row, const BlackMarketSlot& slot) {
     FillRewardTile(row, slot.currItem->icon, slot.itemGrade, slot.count);
     if (slot.priceType != PriceType::Ad) {
         SetSprite(row, "ButtonBuy/Icon",
-                  (slot.priceType == PriceType::Gold ? Common::Instance()->goldItem : Common::Instance()->diamondsItem)->icon);
+                  (slot.priceType == PriceType::Gold ? Common::Instance()->goldItem : Common::Instance()->diamondsItem)
+                      ->icon);
         SetText(row, "ButtonBuy/_price", slot.GetTotalPrice());
     }
     row.At("ButtonBuy").SetActive(!slot.buyed);
@@ -164,7 +165,8 @@ void BlackMarketScreen::Update() {
                     Common::GetTimeString(Provider::Instance()->blackMarketRefreshTimeMAIN));
     ShowPrice(*mainSection, "ButtonRefresh/_price", kRefreshPrice, Bag::Instance()->diamonds);
     for (int i = 0; const BlackMarketSlot& slot : MainSlots())
-        ColorByShortage(mainSection_content->Child(i++), "ButtonBuy/_price", slot.GetTotalPrice(), Funds(slot.priceType));
+        ColorByShortage(mainSection_content->Child(i++), "ButtonBuy/_price", slot.GetTotalPrice(),
+                        Funds(slot.priceType));
 }
 
 void BlackMarketScreen::UpdateSection_Main() {

@@ -40,6 +40,8 @@ void ShowKeys(const Node& chestPanel, int keys) {
     SetText(chestPanel, "ButtonOpen/_key", fmt::format("{} / {}", keys, kKeysForChest));
     const bool canOpen = ColorByShortage(chestPanel, "ButtonOpen/_key", kKeysForChest, keys);
     SetInteractable(chestPanel, "ButtonOpen", canOpen);
+    // Greying the whole button would lose the warning colour of its count.
+    SetSprite(chestPanel, "ButtonOpen", Sprite(canOpen ? "button-green" : "button-grey"));
     chestPanel.At("ButtonOpen/Marker").SetActive(canOpen);
 }
 
@@ -83,7 +85,8 @@ void ShopScreen::HideOpenChestPanel() {
 }
 
 void ShopScreen::BuyDiamondsForAd() {
-    OfferRewardForAd(*this, [this] { GetDiamondsForAds(); }, Provider::Instance()->dailyDiamonds_Ad);
+    OfferRewardForAd(
+        *this, [this] { GetDiamondsForAds(); }, Provider::Instance()->dailyDiamonds_Ad);
 }
 
 void ShopScreen::GetDiamondsForAds() {
@@ -98,7 +101,9 @@ void ShopScreen::GetDiamondsForAds() {
 void ShopScreen::BuyGold(int index) {
     switch (index) {
         case 0: return TakeFreeGold();
-        case 1: return OfferRewardForAd(*this, [this] { GetGoldForAds(); }, Provider::Instance()->dailyGold);
+        case 1:
+            return OfferRewardForAd(
+                *this, [this] { GetGoldForAds(); }, Provider::Instance()->dailyGold);
         case 2: return BuyGoldPack();
     }
 }
