@@ -15,7 +15,7 @@ protected:
 
     /// `scenery` is further nodes of the sub-scene.
     void Begin(std::string_view scenery = "") {
-        Load("<node use='Services'/><node use='Root'/>");
+        Load("<node use='Services'><at path='Analytics' active='true'/></node><node use='Root'/>");
         AddContent(fmt::format(R"(
             <terrain name='Field' size='60 100 60'/>
             <scene name='Field' use='Level'>
@@ -27,6 +27,7 @@ protected:
                   <node name='Scene'>
                     <GameScene enemiesParent='[ENEMY]' specialParent='.' interactParent='.' trashParent='.'
                                horizontalClamp='-20 20' verticalClamp='-20 20'><sceneQuests questType='Custom'/></GameScene>
+                    <node name='[SPECIAL]'><node name='_START_POSITION_'/></node>
                     <node name='[ENEMY]'/>{}
                   </node>
                 </at>
@@ -34,6 +35,7 @@ protected:
             </scene>)", scenery));
         LoadScene("Field");
         UI::Instance()->startSkillWindow->Hide();
+        Until("the banner is gone", [] { return !UI::Instance()->startLevelTransition->IsActive(); });
         Level::Instance()->Unpause();
         Player& hero = Hero();
         hero.hp = hero.maxHp = kHealth;
