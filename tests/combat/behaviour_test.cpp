@@ -22,11 +22,13 @@ protected:
         return enemy;
     }
     void UntilState(const Enemy& enemy, const std::string& state) {
-        Until(enemy.GetNode().name + " does " + state, [&] { return enemy.animator->state == state; }, 90);
+        Until(
+            enemy.GetNode().name + " does " + state, [&] { return enemy.animator->state == state; }, 90);
     }
     void UntilHurt(std::string_view by) {
         const float before = Hero().hp;
-        Until(fmt::format("{} hurts the hero", by), [&] { return Hero().hp < before; }, 15);
+        Until(
+            fmt::format("{} hurts the hero", by), [&] { return Hero().hp < before; }, 15);
     }
     template <class T>
     static size_t CountOf() {
@@ -48,7 +50,8 @@ TEST_F(BehaviourTest, EveryEnemyKeepsHurtingAHeroWhoStandsStill) {
 TEST_F(BehaviourTest, EveryWindUpCanBeWalkedOutOf) {
     constexpr float kReactionTime = 0.25f;
     BeginUnarmed();
-    for (const char* name : {"Raider", "Ghoul", "Spearman", "Scorpion", "Mimic", "EarthElemental", "RaiderChief", "Shade"}) {
+    for (const char* name :
+         {"Raider", "Ghoul", "Spearman", "Scorpion", "Mimic", "EarthElemental", "RaiderChief", "Shade"}) {
         Hero().GetNode().SetPosition({0, 0, 0});
         Enemy& enemy = Engage(name);
         UntilState(enemy, "MainAttack");
@@ -64,9 +67,15 @@ TEST_F(BehaviourTest, EveryWindUpCanBeWalkedOutOf) {
 
 TEST_F(BehaviourTest, AStunInTheMiddleOfAnyMoveLeavesTheEnemyAbleToFight) {
     BeginUnarmed();
-    for (auto [name, state] : {std::pair{"Archer", "Aim"}, {"Spearman", "CastBuff"}, {"Werewolf", "SecondAttackPrepare"},
-                               {"EarthElemental", "SuperShield_Start"}, {"FrozenGolem", "Spin"}, {"Caster", "MainAttack"},
-                               {"Mummy", "HandCast_Start"}, {"Scorpion", "SecondAttack"}, {"SandKing", "ThirdAttack"}}) {
+    for (auto [name, state] : {std::pair{"Archer", "Aim"},
+                               {"Spearman", "CastBuff"},
+                               {"Werewolf", "SecondAttackPrepare"},
+                               {"EarthElemental", "SuperShield_Start"},
+                               {"FrozenGolem", "Spin"},
+                               {"Caster", "MainAttack"},
+                               {"Mummy", "HandCast_Start"},
+                               {"Scorpion", "SecondAttack"},
+                               {"SandKing", "ThirdAttack"}}) {
         Enemy& enemy = Engage(name, Hero().Position() + Vec3(0, 0, 5));
         enemy.hp = 1;
         UntilState(enemy, state);
@@ -96,7 +105,8 @@ TEST_F(BehaviourTest, AnArrowThatIsSidesteppedLeavesTheLevel) {
     UntilState(archer, "Aim");
     Wait(1);
     HoldStick({1, 0});
-    Until("the arrow flies", [] { return CountOf<Projectile>() == 1; }, 2);
+    Until(
+        "the arrow flies", [] { return CountOf<Projectile>() == 1; }, 2);
     ReleaseStick();
     archer.GetNode().Destroy();
     Wait(4);
@@ -112,7 +122,8 @@ TEST_F(BehaviourTest, AMarkSparesAHeroWhoLeavesItAndDiesWithItsCaster) {
     HoldStick({1, 0});
     Wait(0.5f);
     ReleaseStick();
-    Until("it is gone", [&] { return !isMarked(); }, 5);
+    Until(
+        "it is gone", [&] { return !isMarked(); }, 5);
     Until("the next mark", isMarked, 5);
     caster.Death();
     Wait(2);

@@ -32,7 +32,8 @@ protected:
                   </node>
                 </at>
               </at>
-            </scene>)", scenery));
+            </scene>)",
+                               scenery));
         LoadScene("Field");
         UI::Instance()->startSkillWindow->Hide();
         Until("the banner is gone", [] { return !UI::Instance()->startLevelTransition->IsActive(); });
@@ -48,8 +49,9 @@ protected:
     static void Disarm() { Hero().swordAttackDistance = Hero().bowAttackDistance = 0; }
 
     Enemy& Spawn(std::string_view name, Vec3 position) {
-        Enemy& enemy = Instantiate(Template(name), position, kNoRotation, Level::Instance()->currentScene->enemiesParent)
-                           .Require<Enemy>();
+        Enemy& enemy =
+            Instantiate(Template(name), position, kNoRotation, Level::Instance()->currentScene->enemiesParent)
+                .Require<Enemy>();
         enemy.critChance = enemy.wanderRadius = 0;
         Frame();
         return enemy;

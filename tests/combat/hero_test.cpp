@@ -25,7 +25,8 @@ TEST_F(HeroTest, StrikesWhatIsInReachOnlyWhileStandingStill) {
     EXPECT_EQ(far.hp, 1000);
 
     Hero().SwitchActiveWeapon();
-    Until("an arrow lands", [&] { return far.hp < 1000; }, 2);
+    Until(
+        "an arrow lands", [&] { return far.hp < 1000; }, 2);
     EXPECT_EQ(far.hp, 990);
 
     HoldStick({1, 0});
@@ -34,7 +35,8 @@ TEST_F(HeroTest, StrikesWhatIsInReachOnlyWhileStandingStill) {
     Wait(0.5f);
     EXPECT_EQ(far.hp, 990);
     ReleaseStick();
-    Until("the next arrow lands", [&] { return far.hp < 990; }, 2);
+    Until(
+        "the next arrow lands", [&] { return far.hp < 990; }, 2);
 }
 
 TEST_F(HeroTest, SweepsAndBombsDealAFifthToTheOthers) {
@@ -45,7 +47,8 @@ TEST_F(HeroTest, SweepsAndBombsDealAFifthToTheOthers) {
     Enemy& beside = Dummy({1.5f, 0, 3});
     Enemy& apart = Dummy({-6, 0, 3});
     for (float expected : {990.f, 980.f}) {
-        Until("a blow lands", [&] { return struck.hp <= expected; }, 3);
+        Until(
+            "a blow lands", [&] { return struck.hp <= expected; }, 3);
         EXPECT_EQ(struck.hp, expected);
         EXPECT_EQ(1000 - beside.hp, (1000 - expected) / 5);
         Hero().SwitchActiveWeapon();
@@ -56,7 +59,8 @@ TEST_F(HeroTest, SweepsAndBombsDealAFifthToTheOthers) {
 TEST_F(HeroTest, SkillsStackAndReactWithinTheirLimits) {
     Begin();
     Player& hero = Hero();
-    for (const char* skill : {"SkillSwordPower", "SkillSwordPower", "SkillPainRage", "SkillCaution", "SkillTornado"}) Learn(skill);
+    for (const char* skill : {"SkillSwordPower", "SkillSwordPower", "SkillPainRage", "SkillCaution", "SkillTornado"})
+        Learn(skill);
     EXPECT_FLOAT_EQ(hero.GetSwordPower(), 14);
     EXPECT_EQ(hero.GetPassiveSkill("swordPower")->currLevel, 2);
 

@@ -67,7 +67,8 @@ void UpdateArena(Node& panel) {
     } else {
         const char* needed = opponent < arena.arenaLevel1_EnemiesMax ? "1" : "2";
         SetText(panel.At(kLock), "Text",
-                VELMLocalizator::Instance()->Upper(ReplaceAll(VELMLocalizator::GetText(kArenaLevelNeededText), "$value", needed)));
+                VELMLocalizator::Instance()->Upper(
+                    ReplaceAll(VELMLocalizator::GetText(kArenaLevelNeededText), "$value", needed)));
     }
     if (!arena.EventFullComplete()) return;
     panel.Require<RectTransform>().size.y = kFinishedPanelHeight;

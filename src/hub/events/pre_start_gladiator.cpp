@@ -51,7 +51,8 @@ void PreStartGladiator::UpdatePanel() {
     const GladiatorEnemy& opponent = BD::Instance()->gladiatorEventBD->Opponent(provider.gladiatorEnemy);
     ShowModel(opponent);
     SetText(*paramsContent, "NAME/_name", VELMLocalizator::Instance()->Upper(opponent.GetName()));
-    SetText(*paramsContent, "HP/_value", fmt::format("{} / {}", CutToInt(provider.gladiatorEnemyHP), FloatText(opponent.hp)));
+    SetText(*paramsContent, "HP/_value",
+            fmt::format("{} / {}", CutToInt(provider.gladiatorEnemyHP), FloatText(opponent.hp)));
     SetValue(*paramsContent, "HP/Slider", Ratio(provider.gladiatorEnemyHP, opponent.hp));
     SetText(*paramsContent, "SWORD/_value", opponent.power);
     SetText(*paramsContent, "DEFENCE/_value", fmt::format("{}%", opponent.defence));

@@ -31,7 +31,9 @@ protected:
 private:
     void ListLevels();
     void ShowSelector(bool value);
-    bool IsOpen(int index) const { return Provider::Instance()->playerLevel >= eventLevels.at(index)->requiredPlayerLevel; }
+    bool IsOpen(int index) const {
+        return Provider::Instance()->playerLevel >= eventLevels.at(index)->requiredPlayerLevel;
+    }
 
     const char* recordName;
     const char* questName;

@@ -34,7 +34,8 @@ void PreStartQuarry::ShowMine(std::string_view path, std::string_view building, 
     const Node& mine = mainPanel->At(path);
     SetGroupEnabled(mine, ".", !IsBuilt(building));
     mine.At("DisableIcon").SetActive(!IsBuilt(building));
-    SetText(mine, "_total", fmt::format("{}: {}", VELMLocalizator::GetText(kTotalText), Record().GetCustomStatisticValue(statistic)));
+    SetText(mine, "_total",
+            fmt::format("{}: {}", VELMLocalizator::GetText(kTotalText), Record().GetCustomStatisticValue(statistic)));
 }
 
 }  // namespace merinth

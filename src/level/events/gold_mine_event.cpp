@@ -47,7 +47,8 @@ void GoldMineEvent::Begin() {
 void GoldMineEvent::ApplyVillageUpgrades() {
     const VillageEngine& village = *VillageEngine::Instance();
     canGenerateGemVein = village.CheckBuildingLevel("mine_gem", 0);
-    if (village.CheckBuildingUpgrade("mine_gold", "move_speed_1")) PlayerController::Instance()->moveSpeed *= kUpgradedSpeed;
+    if (village.CheckBuildingUpgrade("mine_gold", "move_speed_1"))
+        PlayerController::Instance()->moveSpeed *= kUpgradedSpeed;
     if (village.CheckBuildingUpgrade("mine_gold", "power_1")) doubleHitChance += kUpgradedDoubleHit;
 }
 
@@ -58,10 +59,11 @@ void GoldMineEvent::GenerateVein() {
     if (free.empty()) return;
 
     const bool gemsAreLikelier = VillageEngine::Instance()->CheckBuildingUpgrade("mine_gem", "show_chance_plus_5");
-    const bool isGem = canGenerateGemVein && VELMCommon::IsSuccesfull(gemsAreLikelier ? kUpgradedGemChance : kGemChance);
+    const bool isGem =
+        canGenerateGemVein && VELMCommon::IsSuccesfull(gemsAreLikelier ? kUpgradedGemChance : kGemChance);
     GoldMineSpawnPoint& point = *Random::Pick(free);
-    Node& vein = Instantiate(isGem ? *fabVeinGem : *fabVeinGold, point.spawnPoint->Position(), point.spawnPoint->Rotation(),
-                             Level::Instance()->currentScene->enemiesParent);
+    Node& vein = Instantiate(isGem ? *fabVeinGem : *fabVeinGold, point.spawnPoint->Position(),
+                             point.spawnPoint->Rotation(), Level::Instance()->currentScene->enemiesParent);
     vein.Require<GoldNodeAI>().resourceCount = isGem ? 1 : goldCount.at(Provider::Instance()->eventLevelIndex);
     point.runtimeVeinObject = vein;
 }
