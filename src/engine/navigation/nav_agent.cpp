@@ -6,7 +6,7 @@
 namespace merinth {
 
 COMPONENT(NavAgent, Component) {
-    FIELDS(speed, acceleration, angularSpeed, stoppingDistance, radius);
+    FIELDS(speed, acceleration, angularSpeed, stoppingDistance, radius, holdsGround);
     OPERATIONS(SetDestination, ResetPath);
 }
 

@@ -27,6 +27,8 @@ public:
     float stoppingDistance = 0;
     /// The room it keeps from other agents.
     float radius = 0.5f;
+    /// Other agents cannot push it while it stands. One whose speed is 0 is never pushed.
+    bool holdsGround = false;
 
 private:
     friend class Navigation;
@@ -44,6 +46,8 @@ private:
     Vec3 velocity{0};
     /// Where navigation last put the node; anywhere else means that the game moved it.
     Vec3 placed{0};
+    /// By Move, since the crowd's last update.
+    bool hasStepped = false;
     int crowdIndex = kNotInCrowd;
 };
 

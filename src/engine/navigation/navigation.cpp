@@ -46,6 +46,14 @@ Vec3 ToVec3(const float* values) {
     return {values[0], values[1], values[2]};
 }
 
+/// As far as the mesh allows.
+void Slide(dtCrowd& crowd, dtCrowdAgent& walker, Vec3 goal) {
+    walker.corridor.movePosition(&goal.x, const_cast<dtNavMeshQuery*>(crowd.getNavMeshQuery()), crowd.getFilter(0));
+    dtVcopy(walker.npos, walker.corridor.getPos());
+    if (walker.targetState == DT_CROWDAGENT_TARGET_NONE)
+        walker.corridor.reset(walker.corridor.getFirstPoly(), walker.npos);
+}
+
 }  // namespace
 
 std::vector<Vec3> Navigation::FindPath(Vec3 from, Vec3 to) {
@@ -112,10 +120,8 @@ void Navigation::Move(NavAgent& agent, Vec3 step) {
     Prepare();
     if (!Join(agent)) return Place(agent, agent.Position() + step);
     dtCrowdAgent& walker = *crowd->getEditableAgent(agent.crowdIndex);
-    const Vec3 goal = ToVec3(walker.npos) + step;
-    walker.corridor.movePosition(&goal.x, const_cast<dtNavMeshQuery*>(crowd->getNavMeshQuery()), crowd->getFilter(0));
-    dtVcopy(walker.npos, walker.corridor.getPos());
-    if (!agent.planned) walker.corridor.reset(walker.corridor.getFirstPoly(), walker.npos);
+    Slide(*crowd, walker, ToVec3(walker.npos) + step);
+    agent.hasStepped = true;
     Place(agent, ToVec3(walker.npos));
 }
 
@@ -153,8 +159,11 @@ void Navigation::Steer(NavAgent& agent) {
 }
 
 void Navigation::Follow(NavAgent& agent) {
-    const dtCrowdAgent& walker = *crowd->getAgent(agent.crowdIndex);
+    dtCrowdAgent& walker = *crowd->getEditableAgent(agent.crowdIndex);
     if (agent.destination) agent.velocity = Flat(ToVec3(walker.vel));
+    // The crowd parts any two evenly, which would let a pack carry its prey off.
+    const bool stands = !std::exchange(agent.hasStepped, false) && !agent.destination;
+    if (agent.speed == 0 || (agent.holdsGround && stands)) Slide(*crowd, walker, agent.placed);
     Place(agent, ToVec3(walker.npos));
 }
 
