@@ -17,9 +17,9 @@ namespace merinth {
 COMPONENT(HubTutorial, Component) {
     FIELDS(tutorialUI);
     OPERATIONS(FirstTutorial_1_ClickPlayButton, FirstTutorial_2_ClickLevelButton, FirstTutorial_3_ClickStartLevel,
-               AktTutorial_1_ClickAktButton, StartFirstBuildTutorial, FirstBuild_1_ClickNext, FirstBuild_2_ClickNext, FirstBuild_3_ClickNext,
-               FirstBuild_4_ClickBuildingsList, FirstBuild_5_ClickFlag, FirstBuild_6_ClickBuy, FirstBuild_8_ClickNext,
-               FirstBuild_9_ClickEnd);
+               AktTutorial_1_ClickAktButton, StartFirstBuildTutorial, FirstBuild_1_ClickNext, FirstBuild_2_ClickNext,
+               FirstBuild_3_ClickNext, FirstBuild_4_ClickBuildingsList, FirstBuild_5_ClickFlag, FirstBuild_6_ClickBuy,
+               FirstBuild_8_ClickNext, FirstBuild_9_ClickEnd);
 }
 
 /// Keeps a button of the tutorial's overlay on top of the real one that it stands in for.

@@ -29,7 +29,8 @@ public:
     void FirstBuild_8_ClickNext() { Trigger("8"); }
     void FirstBuild_9_ClickEnd();
 
-    /// Its first child is the first-building window. That has three pages, and its Animator shows the parts of the last.
+    /// Its first child is the first-building window. That has three pages, and its Animator shows the parts of the
+    /// last.
     Ref<Node> tutorialUI;
 
 private:
