@@ -227,9 +227,9 @@ Routine HubUI::StartSequence() {
     UpdateHeader();
     UpdateMenuMarkers();
     UpdateHome();
+    UnlockMenu();
     co_await Wait(kStartStep);
 
-    UnlockMenu();
     ShowFocusHighlights();
     if (Provider::Instance()->_levelUpIncrease > 0) ShowLevelUpPopup();
     if (Provider::Instance()->watchedAds >= Provider::kAdsForBonus) ShowRewardForAdsPopup();
