@@ -85,6 +85,7 @@ void Session::Shot(Files::Path file) {
     if (file.extension() != ".png") file += ".png";
     if (!Files::Replace(options.shotFolder / file, SystemOf<Renderer>().Screenshot().EncodePng()))
         throw Failure("the picture was not saved");
+    if (options.afterShot) options.afterShot(file);
 }
 
 }  // namespace merinth

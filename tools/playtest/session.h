@@ -16,6 +16,8 @@ struct SessionOptions {
     bool allowErrors = false;
     /// Where pictures with a relative name go.
     Files::Path shotFolder;
+    /// Called after each picture is saved.
+    std::function<void(const Files::Path&)> afterShot;
 };
 
 /// A game on a virtual clock, and the hands that play it. Whatever goes wrong throws a Failure, and so does a frame

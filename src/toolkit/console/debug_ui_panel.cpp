@@ -11,11 +11,11 @@ public:
     /// 0 is the plain ground, 1 the detailed one.
     void SwitchTerrainShader(int index);
     void SwitchTerrain();
-    void SwitchTrees() { Switch(_treeShow, "Tree"); }
-    void SwitchGrass() { Switch(_grassShow, "Grass"); }
+    void SwitchTrees() { Switch(_treeShow, {"Tree", "Oak", "Pine", "Palm"}); }
+    void SwitchGrass() { Switch(_grassShow, {"Grass"}); }
 
 private:
-    static void Switch(bool& isShown, std::string_view namePart);
+    static void Switch(bool& isShown, std::initializer_list<std::string_view> nameParts);
 
     bool _treeShow = true;
     bool _grassShow = true;
@@ -34,12 +34,13 @@ void DebugUiPanel::SwitchTerrain() {
         terrain->GetNode().SetActive(!terrain->GetNode().IsActive());
 }
 
-void DebugUiPanel::Switch(bool& isShown, std::string_view namePart) {
+void DebugUiPanel::Switch(bool& isShown, std::initializer_list<std::string_view> nameParts) {
     isShown = !isShown;
     const Ref<Node> environment = World::Current().Find("[ENVIRONMENT]");
     if (!environment) return;
     for (const Ref<Node>& child : environment->Children())
-        if (Contains(child->name, namePart)) child->SetActive(isShown);
+        if (std::ranges::any_of(nameParts, [&](std::string_view part) { return Contains(child->name, part); }))
+            child->SetActive(isShown);
 }
 
 }  // namespace merinth

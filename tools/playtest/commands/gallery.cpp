@@ -1,8 +1,24 @@
 #include "playtest/commands/gallery.h"
 
+#include "engine/ui/pointer.h"
+#include "engine/ui/text.h"
 #include "playtest/script.h"
 
 namespace merinth {
+namespace {
+
+/// Names each label in view that does not fit its box even at its smallest size, and returns how many there are.
+int ReportMisfits(const Files::Path& picture) {
+    int misfits = 0;
+    for (const Ref<Text>& label : World::Current().FindAll<Text>()) {
+        if (!label->IsLive() || !IsVisible(label->GetNode()) || label->Fits()) continue;
+        PrintLine(fmt::format("{}: \"{}\" does not fit {}", picture.string(), label->text, label->GetNode().Path()));
+        ++misfits;
+    }
+    return misfits;
+}
+
+}  // namespace
 
 void Gallery::Add(const std::string& name, const std::function<void(Session&)>& play,
                   std::vector<std::string> options) {
@@ -10,6 +26,7 @@ void Gallery::Add(const std::string& name, const std::function<void(Session&)>& 
     try {
         SessionOptions sessionOptions = invocation.Over(std::move(options)).session;
         sessionOptions.shotFolder = *invocation.argument;
+        sessionOptions.afterShot = [this](const Files::Path& picture) { failures += ReportMisfits(picture); };
         Session session(sessionOptions);
         play(session);
         session.FailOnLoggedError();
