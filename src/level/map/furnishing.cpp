@@ -36,7 +36,7 @@ float YawTowards(glm::ivec2 side) {
 Furnishing::Furnishing(const MapGrid& grid, const Landform& land, const Element& map, std::string tier,
                        std::string earlier)
     : grid(grid), land(land), map(map), tier(std::move(tier)), placed(std::move(earlier)), rng(map["seed"]) {
-    for (const Index index : grid.Indices()) {
+    for (const Index& index : grid.Indices()) {
         const Element& key = *grid.At(index).key;
         if (key.Has("use") || key.Has("name")) Furnish(index);
         if (key.Has("link")) Link(index);
@@ -96,7 +96,7 @@ void Furnishing::Link(Index index) {
         const Element* key = grid.At(index + side).key;
         return key && key->Has("span");
     };
-    for (const Index side : MapGrid::kSides) {
+    for (const Index& side : MapGrid::kSides) {
         const bool runsOut = !IsWalkable(grid.At(index + side).ground) && (isLinked(-side) || isDoor(-side));
         if (!(isLinked(side) ? side.x + side.y > 0 : runsOut || isDoor(side))) continue;
         const float length = isDoor(side) ? 0.5f : 1;
@@ -109,7 +109,7 @@ void Furnishing::Link(Index index) {
 
 void Furnishing::Rail(Index index) {
     const Element& key = *grid.At(index).key;
-    for (const Index side : MapGrid::kSides)
+    for (const Index& side : MapGrid::kSides)
         if (grid.At(index + side).ground == Ground::Water)
             Put(key.Make("node", {{"use", key["rail"]}}), PlaceOf(index, Vec2(side) * MapGrid::kCellSize / 2.f),
                 YawTowards(side), "[ENVIRONMENT]");

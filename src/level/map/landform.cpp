@@ -31,7 +31,7 @@ template <class Visit>
 void ForCellsAround(const MapGrid& grid, Vec2 point, Visit visit) {
     const Index first = grid.IndexAt(point - MapGrid::kCellSize / 2);
     const Vec2 within = (point - grid.CenterOf(first)) / MapGrid::kCellSize;
-    for (const Index step : {Index(0, 0), Index(1, 0), Index(0, 1), Index(1, 1)})
+    for (const Index& step : {Index(0, 0), Index(1, 0), Index(0, 1), Index(1, 1)})
         visit(first + step, (step.x ? within.x : 1 - within.x) * (step.y ? within.y : 1 - within.y));
 }
 
@@ -68,7 +68,7 @@ void Landform::MeasureDistances() {
         const Index index = firstCell + Index(i % cellCount.x, i / cellCount.x);
         const bool walkable = IsWalkable(grid.At(index).ground);
         float nearest = cellCount.x;
-        for (const Index other : shore[!walkable]) nearest = std::min(nearest, Length(Vec2(other - index)));
+        for (const Index& other : shore[!walkable]) nearest = std::min(nearest, Length(Vec2(other - index)));
         distances.push_back((nearest - 0.5f) * MapGrid::kCellSize * (walkable ? -1 : 1));
     }
 }

@@ -32,7 +32,7 @@ MapGrid::MapGrid(const Element& map, const Legend& legend) {
         row.resize(size.x, '#');
         for (const char letter : row) cells.push_back(CellOf(letter, legend.Key(letter, map)));
     }
-    for (const Index index : Indices()) BlendWithNeighbours(index);
+    for (const Index& index : Indices()) BlendWithNeighbours(index);
 }
 
 // A key that says nothing of the ground stands on what most of its bare neighbours have.
@@ -42,7 +42,7 @@ void MapGrid::BlendWithNeighbours(Index index) {
     std::array<int, TerrainData::kLayerCount> votes{};
     float heights = 0;
     int count = 0;
-    for (const Index side : kSides) {
+    for (const Index& side : kSides) {
         const Cell other = At(index + side);
         if (other.ground != Ground::Floor || !other.key->Has("ground")) continue;
         ++votes[other.paint];
@@ -68,7 +68,7 @@ std::vector<MapGrid::Index> MapGrid::Indices() const {
 
 std::pair<Vec2, Vec2> MapGrid::WalkableBounds() const {
     Vec2 least = Corner() + Extent(), greatest = Corner();
-    for (const Index index : Indices()) {
+    for (const Index& index : Indices()) {
         if (!IsWalkable(At(index).ground)) continue;
         least = glm::min(least, CenterOf(index) - kCellSize / 2);
         greatest = glm::max(greatest, CenterOf(index) + kCellSize / 2);
