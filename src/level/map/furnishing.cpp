@@ -23,7 +23,8 @@ const Element* FindInChain(const std::string& name, Test passes) {
 }
 
 std::string HolderOf(const Element& node) {
-    const Element* filed = FindInChain(node["use"], [](const Element& other) { return other["folder"].starts_with('_'); });
+    const Element* filed =
+        FindInChain(node["use"], [](const Element& other) { return other["folder"].starts_with('_'); });
     return filed ? fmt::format("[{}]", (*filed)["folder"].substr(1)) : "[ENVIRONMENT]";
 }
 

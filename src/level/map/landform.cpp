@@ -118,7 +118,8 @@ void Landform::Shape(int column, int row) {
     terrain.Height(column, row) = (kBaseDepth + blend.height + (bank + crag) * openness - depth) / kHeightRange;
 
     Vec3 paint = BlendAt(Warped(point) + Wander(point, 0.9f) * 0.35f).paint;
-    const float worn = Step(0.86f - patchiness, 1.06f - patchiness, Noise(point / 3.1f + 70.f) * 0.7f + Noise(point) * 0.3f);
+    const float worn =
+        Step(0.86f - patchiness, 1.06f - patchiness, Noise(point / 3.1f + 70.f) * 0.7f + Noise(point) * 0.3f);
     paint = Lerp(paint, paint.z > 0.5f ? Vec3(0.6f, 0.4f, 0) : Vec3(0, 1, 0), worn * 0.55f);
     terrain.Weights(column, row) = Lerp(paint, Vec3(0, 1, 0), Step(0.1f, 0.5f, wet));
 }

@@ -90,8 +90,11 @@ struct Map {
 
 /// From a word such as "kill" or "find:KeyRed:2".
 Element QuestOf(const std::string& word, const Element& where) {
-    static const std::map<std::string, std::string> kTypes{
-        {"kill", "KillThemAll"}, {"wave", "KillWave"}, {"reach", "ReachPosition"}, {"flags", "CaptureFlag"}, {"find", "FindItem"}};
+    static const std::map<std::string, std::string> kTypes{{"kill", "KillThemAll"},
+                                                           {"wave", "KillWave"},
+                                                           {"reach", "ReachPosition"},
+                                                           {"flags", "CaptureFlag"},
+                                                           {"find", "FindItem"}};
     const std::vector<std::string> parts = Split(word, ':');
     const auto type = kTypes.find(parts[0]);
     Element quest = where.Make("sceneQuests", {{"questType", type == kTypes.end() ? parts[0] : type->second}});
@@ -122,7 +125,8 @@ Element AddWaves(Element& gameScene, Map& map) {
         if (!count) throw ContentError(map.form, "waves: bad count in \"{}\"", word);
         const std::string name = "Wave" + kind;
         if (!std::ranges::count(originals.children, name, &Element::Name)) {
-            const Element key = kind.size() == 1 ? map.legend.Key(kind[0], map.form) : map.form.Make("key", {{"use", kind}});
+            const Element key =
+                kind.size() == 1 ? map.legend.Key(kind[0], map.form) : map.form.Make("key", {{"use", kind}});
             originals.Add(map.things.NodeOf(key)).Set("name", name);
         }
         for (int i = 0; i < *count; ++i) gameScene.Add(map.form.Make("waveEnemies", {{"enemyGO", "[WAVES]/" + name}}));
@@ -137,17 +141,17 @@ Vec2 Inset(float least, float greatest) {
 
 Element DescribeSubScene(Map& map, const Position& position, Vec3 offset) {
     const auto [least, greatest] = map.grid.WalkableBounds();
-    Element gameScene = map.form.Make(
-        "GameScene", {{"isEndLevelScene", ToText(position.isLast)},
-                      {"horizontalClamp", ToText(Inset(least.x + kSideInset, greatest.x - kSideInset))},
-                      {"verticalClamp", ToText(Inset(least.y + kNearInset, greatest.y - kFarInset))},
-                      {"enemiesParent", "[ENEMY]"},
-                      {"interactParent", "[INTERACT]"},
-                      {"specialParent", "[SPECIAL]"},
-                      {"trashParent", "[TRASH]"},
-                      {"ambientColor", map.biome["ambient"]},
-                      {"lightColor", map.biome["sun"]},
-                      {"globalLightIntense", map.biome["intensity"]}});
+    Element gameScene =
+        map.form.Make("GameScene", {{"isEndLevelScene", ToText(position.isLast)},
+                                    {"horizontalClamp", ToText(Inset(least.x + kSideInset, greatest.x - kSideInset))},
+                                    {"verticalClamp", ToText(Inset(least.y + kNearInset, greatest.y - kFarInset))},
+                                    {"enemiesParent", "[ENEMY]"},
+                                    {"interactParent", "[INTERACT]"},
+                                    {"specialParent", "[SPECIAL]"},
+                                    {"trashParent", "[TRASH]"},
+                                    {"ambientColor", map.biome["ambient"]},
+                                    {"lightColor", map.biome["sun"]},
+                                    {"globalLightIntense", map.biome["intensity"]}});
     AddQuests(gameScene, map.form);
 
     Element node = map.form.Make("node", {{"name", fmt::format("Scene{}", position.index)}, {"pos", ToText(offset)}});

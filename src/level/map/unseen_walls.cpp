@@ -23,7 +23,9 @@ struct Segment {
 void Trace(const MapGrid& grid, Index first, GroundTest isClosed, std::vector<Segment>& segments) {
     const std::array<Index, 4> corners{first, first + Index(1, 0), first + Index(1, 1), first + Index(0, 1)};
     const auto closed = [&](int i) { return isClosed(grid.At(corners[i % 4]).ground); };
-    const auto middle = [&](int i) { return (grid.CenterOf(corners[i % 4]) + grid.CenterOf(corners[(i + 1) % 4])) / 2.f; };
+    const auto middle = [&](int i) {
+        return (grid.CenterOf(corners[i % 4]) + grid.CenterOf(corners[(i + 1) % 4])) / 2.f;
+    };
     for (int i = 0; i < 4; ++i) {
         if (!closed(i) || closed(i + 1)) continue;
         int last = i + 1;
@@ -64,17 +66,18 @@ Element BoxAlong(const Segment& segment, float thickness, const std::string& sha
 Element DescribeUnseenWalls(const MapGrid& grid, const Element& map) {
     Element walls = map.Make("node", {{"name", "[WALLS]"}});
     for (const Segment& segment : BorderOf(grid, IsSolid))
-        walls.Add(BoxAlong(segment, kThickness, "BoxCollider", map)).Set("tag", std::string(kWallTag)).Set("layer", "6");
+        walls.Add(BoxAlong(segment, kThickness, "BoxCollider", map))
+            .Set("tag", std::string(kWallTag))
+            .Set("layer", "6");
     for (const Segment& segment : BorderOf(grid, [](Ground ground) { return ground == Ground::Water; }))
         walls.Add(BoxAlong(segment, kThickness, "NavObstacle", map));
 
     // No walkable area need be worked out for the surroundings.
     const auto [least, greatest] = grid.WalkableBounds();
     const Vec2 near = least - kSurroundings, far = greatest + kSurroundings;
-    for (const Segment& side : {Segment{{least.x, near.y}, {least.x, far.y}},
-                                Segment{{near.x, greatest.y}, {far.x, greatest.y}},
-                                Segment{{greatest.x, far.y}, {greatest.x, near.y}},
-                                Segment{{far.x, least.y}, {near.x, least.y}}})
+    for (const Segment& side :
+         {Segment{{least.x, near.y}, {least.x, far.y}}, Segment{{near.x, greatest.y}, {far.x, greatest.y}},
+          Segment{{greatest.x, far.y}, {greatest.x, near.y}}, Segment{{far.x, least.y}, {near.x, least.y}}})
         walls.Add(BoxAlong(side, kSurroundings, "NavObstacle", map));
     return walls;
 }
