@@ -92,7 +92,7 @@ void QuarryEvent::RemoveEnemySoul(int count) {
 }
 
 void QuarryEvent::ShowSouls() {
-    SetText(*textSoulCount, ".", soulCount);
+    SetText(*textSoulCount, "_count", soulCount);
     mineWood->ShowNeed();
     mineOre->ShowNeed();
 }

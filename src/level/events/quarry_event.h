@@ -27,7 +27,7 @@ public:
     int soulCount = 0;
     Ref<Node> enemySoulFab, fxPickupSoul;
     Ref<QuarryEventBulding> mineWood, mineOre;
-    /// Each has a text and an Animation; the last two also "Icon/completeIndicator".
+    /// Each has a "_count" and an Animation; the last two also "Icon/completeIndicator".
     Ref<Node> textSoulCount, textWoodCount, textOreCount;
     Ref<Node> tutorialPanel;
     Sound mineCompleteSound;

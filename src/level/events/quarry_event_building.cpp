@@ -69,7 +69,7 @@ void QuarryEventBulding::TakeResource(int count) {
     ShowNeed();
     enterTrigger->Show();
     Node& counter = levelEvent->CounterOf(*this);
-    SetText(counter, ".", totalProduced);
+    SetText(counter, "_count", totalProduced);
     counter.Require<Animation>().Play();
     counter.At(kReadyMark).Hide();
 }
