@@ -32,8 +32,8 @@ protected:
         for (int frame = 0; !Level::Instance()->LevelEnd; ++frame) {
             ASSERT_LT(frame * kFrame, 300) << "the level does not end";
             const UI& ui = *UI::Instance();
-            for (Ref<Node> button : {ui.startSkillWindow->Find("Window/Button1"), ui.levelUpWindow->Find("Window/Button1"),
-                                     ui.buttonAction})
+            for (Ref<Node> button : {ui.startSkillWindow->Find("Window/Button1"),
+                                     ui.levelUpWindow->Find("Window/Button1"), ui.buttonAction})
                 if (button->IsActiveInTree()) Tap(button);
             const Ref<Node> place = goal();
             const Vec3 way = place ? Flat(place->Position() - Player::Instance()->Position()) : Vec3(0);
@@ -98,7 +98,8 @@ TEST_F(EventsTest, MinionsKeepComingButOnlyTheOpponentCounts) {
     Provider::Instance()->gladiatorEnemy = 2;
     Start("Gladiator", "Gladiator");
     Harden();
-    Until("two minions have died", [] { return Level::Instance()->_enemyKilled == 2; }, 40);
+    Until(
+        "two minions have died", [] { return Level::Instance()->_enemyKilled == 2; }, 40);
     EXPECT_FALSE(Level::Instance()->LevelEnd);
 }
 
@@ -121,7 +122,9 @@ TEST_F(EventsTest, TheGoldMinePaysForEveryHitAndFillsOnlyFreePoints) {
 TEST_F(EventsTest, TheTowerAsksForItsWholeCostAndRecordsTheKills) {
     Record("LostTower2").energy = 60;
     Play("tap Astral/Panel/ButtonSTART\ntap PreStartAstral/Back/ButtonSTART\nwait 1\nexpect Provider.energy 50");
-    Play("call HubUI.HideEnergyPopup\ntap ButtonLevels\ntap Levels/Level3\ntap Levels/Level1\ntap PreStartAstral/Back/ButtonSTART");
+    Play(
+        "call HubUI.HideEnergyPopup\ntap ButtonLevels\ntap Levels/Level3\ntap Levels/Level1\ntap "
+        "PreStartAstral/Back/ButtonSTART");
     UntilScene("LostTower");
     Wait(2);
     Harden();
