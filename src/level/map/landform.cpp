@@ -150,8 +150,9 @@ Element Landform::Describe(const Element& map, const Element& biome, Vec3 offset
     const Vec3 middle(Extent().x / 2, kBaseDepth + kWaterLevel, Extent().y / 2);
     Element& water = node.Add(map.Make("node", {{"name", "Water"}, {"pos", ToText(middle)}}));
     water.Set("Water.size", ToText(Extent()));
-    for (const std::string field : {"shallow", "deep", "foam", "waves"})
+    for (const std::string field : {"shallow", "deep", "foam"})
         if (biome.Has(field)) water.Set("Water." + field, biome[field]);
+    water.Set("Water.waves", biome["ripple"]);
     return node;
 }
 
