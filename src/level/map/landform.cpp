@@ -12,7 +12,7 @@ constexpr float kSideMargin = 24, kNearMargin = 12, kFarMargin = 20;
 constexpr float kSampleSpacing = 0.62f;
 /// The terrain's node lies this far below the floor, and its heights reach this far above the node.
 constexpr float kBaseDepth = 10, kHeightRange = 100;
-constexpr float kWaterDepth = 1.35f, kFordDepth = 0.5f;
+constexpr float kWaterDepth = 1.35f, kFordDepth = 0.72f;
 /// Outlines wander this far near the walls, and this far out in the wild.
 constexpr float kNearWander = 0.5f, kFarWander = 3.5f;
 constexpr float kHillHeight = 2.2f;
