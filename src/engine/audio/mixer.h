@@ -10,7 +10,6 @@ namespace merinth {
 
 class AudioDevice;
 class AudioSource;
-class Voice;
 
 /// All that sounds: SystemOf<Mixer>(). Without a sound device it does no work.
 class Mixer : public System {
@@ -29,7 +28,7 @@ public:
     void Play(AudioSource& source);
     void Stop(const AudioSource& source);
     /// Holds all sound while no frames run.
-    void SetPaused(bool isPaused);
+    void SetPaused(bool value);
     /// What the loopback device sounds in its next seconds: left and right by turns, from -1 to 1.
     std::vector<float> Listen(float seconds);
 
@@ -38,12 +37,14 @@ public:
 private:
     struct Playing;
 
-    void Begin(Playing entry, const Sound& sound, bool loop);
-    void Adjust(Playing& entry) const;
+    /// Returns false once it has ended.
+    bool Update(const Playing& entry) const;
+    bool IsCrowded(const Sound& sound) const;
 
     std::array<float, 2> volumes{kFullVolume, kFullVolume};
     std::unique_ptr<AudioDevice> device;
     std::vector<Playing> playing;
+    bool isPaused = false;
 };
 
 }  // namespace merinth

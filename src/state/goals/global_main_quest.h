@@ -41,7 +41,7 @@ struct GlobalMainQuest {
     float currProgress = 0;
     float targetProgress = 1;
     std::vector<ItemReward> rewards;
-    /// The enemy's ident.
+    /// The ident of a kind of enemy, which is also the name of its plain template.
     std::string targetEnemy;
     /// The level node's name.
     std::string targetGameLevel;
