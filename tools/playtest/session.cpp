@@ -13,7 +13,6 @@ Files::Path PlaytestFolder() {
 Session::Session(SessionOptions given) : options(std::move(given)) {
     Files::Path& home = options.game.platform.home;
     if (home.empty()) home = temporaryHome.emplace().Path();
-    if (options.game.firstScene == kStartScene && !Content::Find("scene", kStartScene)) options.game.firstScene = "";
     logSubscription = Log::Subscribe([this](Log::Kind kind, std::string_view line) { NoteLogLine(kind, line); });
     game.emplace(options.game);
 }

@@ -11,7 +11,7 @@ using Wave = Recipe::Wave;
 constexpr size_t kControlStep = 16;
 constexpr float kRoomTail = 0.6f;
 // A level of 1 is this strong over its loudest stretch, unless its peak would pass the ceiling.
-constexpr float kFullStrength = 0.2f;
+constexpr float kFullStrength = 0.3f;
 constexpr float kStretch = 0.06f;
 constexpr float kCeiling = 0.85f;
 

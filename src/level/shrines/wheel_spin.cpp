@@ -1,11 +1,15 @@
 #include "level/shrines/wheel_spin.h"
 
+#include "engine/audio/sound.h"
 #include "engine/core/random.h"
 #include "engine/ui/widget.h"
 #include "state/goals/achievements.h"
 
 namespace merinth {
 namespace {
+
+// The pointer ticks as each of them passes.
+constexpr int kPegs = 8;
 
 void ShowIconAndCount(const Node& label, const LevelRouletteReward& sector) {
     SetSprite(label, "Icon", sector.rewardIcon);
@@ -19,7 +23,9 @@ Routine SpinWheel(Ref<Node> wheel) {
     const float startSpeed = Random::Between(900, 1000);
     for (float progress = 0; progress < 1; progress += Time::Delta() * slowing) {
         co_await NextFrame();
+        const int peg = SectorUnderPointer(*wheel, kPegs);
         wheel->Rotate({0, 0, startSpeed * (1 - progress) * Time::Delta()});
+        if (SectorUnderPointer(*wheel, kPegs) != peg) PlayOneShot("wheelTick");
     }
 }
 
