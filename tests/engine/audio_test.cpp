@@ -82,7 +82,8 @@ TEST_F(Listening, ATuneGoesRoundOnlyWhenItLoops) {
 
 TEST_F(Listening, AScoreWithAWrongBarOrNoteIsRefused) {
     for (const char* notes : {"C4 D4 E4", "C4:4 | C4:5", "H4:4", "2:4", "kick:4", "C4:x"}) {
-        AddContent(fmt::format("<sound name='bad' tempo='90' chords='C G'><staff instrument='harp'>{}</staff></sound>", notes));
+        AddContent(fmt::format("<sound name='bad' tempo='90' chords='C G'><staff instrument='harp'>{}</staff></sound>",
+                               notes));
         EXPECT_THROW(Score(Content::Get("sound", "bad")), ContentError) << notes;
     }
 }

@@ -27,7 +27,8 @@ TEST_F(Machine, SettingsOutliveARestartAndKeepTheirKinds) {
 
 TEST_F(Machine, ADamagedSettingsFileIsSetAsideAndDefaultsApply) {
     const std::string file = Files::DataFolder() / "settings.json";
-    for (auto [damaged, aside] : {std::pair{R"({"MUSIC": 0, "FP)", ".damaged"}, {R"({"MUSIC": 0, "X": []})", ".damaged2"}}) {
+    for (auto [damaged, aside] :
+         {std::pair{R"({"MUSIC": 0, "FP)", ".damaged"}, {R"({"MUSIC": 0, "X": []})", ".damaged2"}}) {
         Files::Replace(file, damaged);
         Restart();
         EXPECT_EQ(Settings::GetInt("MUSIC", 1), 1);
@@ -44,16 +45,18 @@ TEST_F(Machine, AFailedWriteLeavesTheOldFileWholeAndLogsAnError) {
     EXPECT_THROW(FailOnLoggedError(), Failure);
 }
 
-TEST(Home, OneThatCannotBeWrittenIsRefused) { EXPECT_THROW(Platform({.home = "/dev/null/merinth"}), Failure); }
+TEST(Home, OneThatCannotBeWrittenIsRefused) {
+    EXPECT_THROW(Platform({.home = "/dev/null/merinth"}), Failure);
+}
 
 TEST_F(Machine, RequestsEndInTheirKindOfResult) {
     const LoopbackServer good({.body = "hello", .headers = {"DATE: Mon, 01 Mar 2027 12:00:00 GMT"}});
     const LoopbackServer missing({.status = 404}), flood({.body = std::string(5 << 20, 'x')});
     const std::string closed = LoopbackServer({}).Url();
     const std::map<std::string, Result> cases{
-        {good.Url(), Result::Success},         {missing.Url(), Result::ProtocolError},
-        {closed, Result::ConnectionError},     {flood.Url(), Result::DataProcessingError},
-        {"", Result::ConnectionError},         {"file:///etc/passwd", Result::ConnectionError}};
+        {good.Url(), Result::Success},     {missing.Url(), Result::ProtocolError},
+        {closed, Result::ConnectionError}, {flood.Url(), Result::DataProcessingError},
+        {"", Result::ConnectionError},     {"file:///etc/passwd", Result::ConnectionError}};
     for (const auto& [url, expected] : cases) {
         const HttpRequest request(url);
         Until("the reply", [&] { return request.IsDone(); });

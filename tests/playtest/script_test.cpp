@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_F(Scripts, ATapScrollsToItsTarget) {
-    EXPECT_EQ(FailureOf("expect-hidden Row39\n tap Row39\n expect Said row39\n tap Row7\n expect Said:Text.text row7"), "");
+    EXPECT_EQ(FailureOf("expect-hidden Row39\n tap Row39\n expect Said row39\n tap Row7\n expect Said:Text.text row7"),
+              "");
 }
 
 TEST_F(Scripts, AStepThatDoesNotHoldFailsWithItsLine) {

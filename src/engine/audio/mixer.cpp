@@ -14,7 +14,9 @@ constexpr size_t kMostVoices = 32;
 constexpr double kShortestRepeat = 0.03;
 constexpr size_t kListenStep = 2048;
 
-float Gain(float decibels) { return decibels <= Mixer::kMuted ? 0 : std::pow(10.f, decibels / 20); }
+float Gain(float decibels) {
+    return decibels <= Mixer::kMuted ? 0 : std::pow(10.f, decibels / 20);
+}
 
 void CheckSound(const Element& sound) {
     if (Score::IsScore(sound))
@@ -55,7 +57,12 @@ void Mixer::PlayOneShot(const Sound& sound, float volume, float pitch, Bus bus) 
     // Looked up first, so that a wrong name shows in a silent run too.
     const Element& definition = Content::Get("sound", sound.name);
     if (!device || Gain(Volume(bus)) == 0 || IsCrowded(sound)) return;
-    playing.push_back({std::make_unique<Voice>(*device, definition, /*loop=*/false), {}, sound, volume, pitch, bus,
+    playing.push_back({std::make_unique<Voice>(*device, definition, /*loop=*/false),
+                       {},
+                       sound,
+                       volume,
+                       pitch,
+                       bus,
                        Time::UnscaledNow()});
 }
 

@@ -35,7 +35,9 @@ fluid_settings_t* MakeSettings(float level) {
     return settings;
 }
 
-int ControlValue(float share) { return RoundToInt(Clamp01(share) * 127); }
+int ControlValue(float share) {
+    return RoundToInt(Clamp01(share) * 127);
+}
 
 }  // namespace
 
@@ -60,7 +62,9 @@ void Orchestra::Seat(int font) {
     }
 }
 
-bool Orchestra::IsOver() const { return !hasInstruments || (!loop && time > score.length + kRingOut); }
+bool Orchestra::IsOver() const {
+    return !hasInstruments || (!loop && time > score.length + kRingOut);
+}
 
 std::vector<float> Orchestra::Play(int frames) {
     std::vector<float> samples(2 * static_cast<size_t>(frames));

@@ -25,7 +25,8 @@ std::vector<float> Frequencies(const Element& layer, std::string_view attribute)
 }
 
 Recipe::Layer ReadLayer(const Element& layer) {
-    if (layer.kind != "tone" && layer.kind != "noise") throw ContentError(layer, "a recipe cannot hold <{}>", layer.kind);
+    if (layer.kind != "tone" && layer.kind != "noise")
+        throw ContentError(layer, "a recipe cannot hold <{}>", layer.kind);
     layer.AllowOnly({"wave", "at", "length", "attack", "decay", "volume", "drive", "pitch", "notes", "step", "low",
                      "high", "band", "resonance", "vibrato", "tremolo"});
     if (layer.kind == "tone" && Words(layer["pitch"] + layer["notes"]).empty())

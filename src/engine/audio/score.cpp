@@ -16,15 +16,15 @@ constexpr double kBarTolerance = 0.001;
 using Names = std::map<std::string, int, std::less<>>;
 
 const Names kInstruments{
-    {"celesta", 8},  {"glockenspiel", 9}, {"musicBox", 10}, {"marimba", 12},  {"bells", 14},   {"dulcimer", 15},
-    {"guitar", 24},  {"bass", 32},        {"violin", 40},   {"cello", 42},    {"contrabass", 43}, {"tremolo", 44},
-    {"pizzicato", 45}, {"harp", 46},      {"timpani", 47},  {"strings", 48},  {"slowStrings", 49}, {"choir", 52},
-    {"trumpet", 56}, {"trombone", 57},    {"tuba", 58},     {"horn", 60},     {"brass", 61},   {"oboe", 68},
-    {"englishHorn", 69}, {"bassoon", 70}, {"clarinet", 71}, {"flute", 73},    {"panFlute", 75}, {"sitar", 104},
+    {"celesta", 8},      {"glockenspiel", 9}, {"musicBox", 10}, {"marimba", 12}, {"bells", 14},       {"dulcimer", 15},
+    {"guitar", 24},      {"bass", 32},        {"violin", 40},   {"cello", 42},   {"contrabass", 43},  {"tremolo", 44},
+    {"pizzicato", 45},   {"harp", 46},        {"timpani", 47},  {"strings", 48}, {"slowStrings", 49}, {"choir", 52},
+    {"trumpet", 56},     {"trombone", 57},    {"tuba", 58},     {"horn", 60},    {"brass", 61},       {"oboe", 68},
+    {"englishHorn", 69}, {"bassoon", 70},     {"clarinet", 71}, {"flute", 73},   {"panFlute", 75},    {"sitar", 104},
     {"taiko", 116}};
-const Names kDrums{{"kick", 36},  {"stick", 37},      {"snare", 38},  {"lowTom", 41},   {"tom", 45},
-                   {"crash", 49}, {"tambourine", 54}, {"bongo", 60},  {"slap", 62},     {"conga", 64},
-                   {"shaker", 70}, {"triangle", 81},  {"sleigh", 83}};
+const Names kDrums{{"kick", 36},   {"stick", 37},      {"snare", 38}, {"lowTom", 41}, {"tom", 45},
+                   {"crash", 49},  {"tambourine", 54}, {"bongo", 60}, {"slap", 62},   {"conga", 64},
+                   {"shaker", 70}, {"triangle", 81},   {"sleigh", 83}};
 
 struct Chord {
     int root, third;
@@ -47,7 +47,8 @@ Score::Staff ReadStaff(const Element& staff) {
     staff.AllowOnly({"instrument", "volume", "pan", "step", "octave", "from", "to"});
     const bool isDrums = staff["instrument"] == "drums";
     const auto named = kInstruments.find(staff["instrument"]);
-    if (!isDrums && named == kInstruments.end()) throw ContentError(staff, "unknown instrument \"{}\"", staff["instrument"]);
+    if (!isDrums && named == kInstruments.end())
+        throw ContentError(staff, "unknown instrument \"{}\"", staff["instrument"]);
     return {isDrums ? 0 : named->second, isDrums, staff.Get("volume", 0.8f), staff.Get("pan", 0.f)};
 }
 
@@ -86,8 +87,7 @@ private:
             const int velocity = (Contains(word, "!") ? kAccentVelocity : kUsualVelocity) +
                                  rng.Between(-kVelocitySpread, kVelocitySpread);
             for (const std::string& name : Split(pieces[0], '+'))
-                for (int key : KeysOf(staff, name, chords[bar]))
-                    Add(key, start, beats * beat, velocity);
+                for (int key : KeysOf(staff, name, chords[bar])) Add(key, start, beats * beat, velocity);
             place += beats;
         }
         if (std::abs(place - beatsInBar) > kBarTolerance)

@@ -15,9 +15,13 @@ constexpr float kFullStrength = 0.3f;
 constexpr float kStretch = 0.06f;
 constexpr float kCeiling = 0.85f;
 
-size_t Samples(float seconds) { return static_cast<size_t>(seconds * kSampleRate); }
+size_t Samples(float seconds) {
+    return static_cast<size_t>(seconds * kSampleRate);
+}
 
-float SineOf(double turns) { return std::sin(2 * kPi * static_cast<float>(turns - std::floor(turns))); }
+float SineOf(double turns) {
+    return std::sin(2 * kPi * static_cast<float>(turns - std::floor(turns)));
+}
 
 float Glide(const std::vector<float>& points, float progress) {
     const float place = progress * static_cast<float>(points.size() - 1);

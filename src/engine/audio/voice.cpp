@@ -17,8 +17,8 @@ constexpr float kLowestPitch = 0.05f, kHighestPitch = 4;
 
 Voice::Voice(AudioDevice& device, const Element& sound, bool loop) : device(device) {
     if (Score::IsScore(sound)) {
-        comingOrchestra =
-            std::async(std::launch::async, [score = Score(sound), loop] { return std::make_unique<Orchestra>(score, loop); });
+        comingOrchestra = std::async(std::launch::async,
+                                     [score = Score(sound), loop] { return std::make_unique<Orchestra>(score, loop); });
         streamBuffers.resize(kStreamBuffers);
         alGenBuffers(kStreamBuffers, streamBuffers.data());
         freeBuffers = streamBuffers;
@@ -64,7 +64,8 @@ bool Voice::Stream() {
         alSourceUnqueueBuffers(source, 1, &freeBuffers.emplace_back());
     for (int i = 0; i < kMostBuffersAnUpdate && !freeBuffers.empty() && !orchestra->IsOver(); ++i) {
         const std::vector<float> samples = orchestra->Play(kFramesInBuffer);
-        alBufferData(freeBuffers.back(), AL_FORMAT_STEREO_FLOAT32, samples.data(), std::span(samples).size_bytes(), kSampleRate);
+        alBufferData(freeBuffers.back(), AL_FORMAT_STEREO_FLOAT32, samples.data(), std::span(samples).size_bytes(),
+                     kSampleRate);
         alSourceQueueBuffers(source, 1, &freeBuffers.back());
         freeBuffers.pop_back();
     }
