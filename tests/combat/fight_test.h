@@ -15,7 +15,6 @@ protected:
 
     /// `scenery` is further nodes of the sub-scene.
     void Begin(std::string_view scenery = "") {
-        Load("<node use='Services'><at path='Analytics' active='true'/></node><node use='Root'/>");
         AddContent(fmt::format(R"(
             <terrain name='Field' size='60 100 60'/>
             <scene name='Field' use='Level'>
@@ -34,7 +33,13 @@ protected:
               </at>
             </scene>)",
                                scenery));
-        LoadScene("Field");
+        Enter("Field");
+    }
+
+    /// The same in any level.
+    void Enter(const std::string& scene) {
+        Load("<node use='Services'><at path='Analytics' active='true'/></node><node use='Root'/>");
+        LoadScene(scene);
         UI::Instance()->startSkillWindow->Hide();
         Until("the banner is gone", [] { return !UI::Instance()->startLevelTransition->IsActive(); });
         Level::Instance()->Unpause();
