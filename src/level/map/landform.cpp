@@ -114,7 +114,9 @@ void Landform::Shape(int column, int row) {
     const float bank = (bankHeight * (0.55f + 0.9f * Noise(point / 4.f + 9.f)) + hills) * Step(0.5f, 0.92f, blend.wild);
     const float crag = cliffHeight * (0.8f + 0.4f * Noise(point / 3.f)) * Step(0.5f, 0.85f, blend.cliff);
     const float wet = blend.water + blend.ford;
-    const float depth = Lerp(kFordDepth, kWaterDepth, Step(0.5f, 1, blend.water)) * Step(0.4f, 0.8f, wet);
+    // A ford shelves over a whole cell: a bank as steep as deep water's could not be walked down.
+    const float sunk = Lerp(Step(0.4f, 0.8f, wet), wet, blend.ford > 0 ? blend.ford / wet : 0);
+    const float depth = Lerp(kFordDepth, kWaterDepth, Step(0.5f, 1, blend.water)) * sunk;
     terrain.Height(column, row) = (kBaseDepth + blend.height + (bank + crag) * openness - depth) / kHeightRange;
 
     Vec3 paint = BlendAt(Warped(point) + Wander(point, 0.9f) * 0.35f).paint;
