@@ -52,8 +52,15 @@ constexpr std::array<OptionRule, 17> kOptionRules{{{10, &CharacterData::Hp},
                                                    {18, &CharacterData::SwordAttack},
                                                    {19, &CharacterData::BowAttack}}};
 
+/// Rounds, so that putting things on and taking them off leaves no float dust in the figures on screen.
+void AddToSum(Sum sum, double amount) {
+    constexpr double kStepsPerUnit = 10000;
+    float& value = *CharacterData::Instance().*sum;
+    value = static_cast<float>(std::llround((value + amount) * kStepsPerUnit) / kStepsPerUnit);
+}
+
 void AddToSum(Attribute attribute, float amount) {
-    if (const Sum sum = kAttributeSums.at(static_cast<size_t>(attribute))) *CharacterData::Instance().*sum += amount;
+    if (const Sum sum = kAttributeSums.at(static_cast<size_t>(attribute))) AddToSum(sum, amount);
 }
 
 int WithDissolveTalent(int amount) {
@@ -77,12 +84,11 @@ COMPONENT(EquipItem, Component) {
 }
 
 void ItemOption::ChangeSums(int sign) const {
-    CharacterData& sums = *CharacterData::Instance();
     const OptionRule& rule = kOptionRules.at(static_cast<size_t>(option));
     if (option == Option::HpPotion)
-        sums.HpPotionsCount += sign * CutToInt(modificator);
+        CharacterData::Instance()->HpPotionsCount += sign * CutToInt(modificator);
     else
-        sums.*rule.sum += sign * (rule.fixedAmount != 0 ? rule.fixedAmount : modificator);
+        AddToSum(rule.sum, sign * (rule.fixedAmount != 0 ? rule.fixedAmount : modificator));
 }
 
 std::string ItemOption::GetOptionDescription() const {

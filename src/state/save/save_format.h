@@ -9,7 +9,7 @@ namespace merinth {
 
 std::filesystem::path SavePath();
 
-/// The save file's text for the present state (docs/file-formats.md).
+/// The save file's text for the present state (docs/save-format.md).
 std::string WriteSave();
 
 struct SaveDates {
