@@ -1,15 +1,30 @@
 #include "hub/shell/item_tile.h"
 
 #include "state/common.h"
+#include "state/items/equip_item.h"
 #include "state/items/item_reward.h"
 
 namespace merinth {
 
 void FillItemTile(Node& tile, const Sprite& icon, int grade, const Caption& count) {
     SetSprite(tile, "Icon", icon);
-    SetColor(tile, "Grade", Common::Instance()->gradeColor.at(std::clamp(grade, 0, GameItem::kHighestGrade)));
+    SetColor(tile, "Grade", GradeColor(grade));
     SetText(tile, "_count", count);
     tile.Show();
+}
+
+void FillItemTile(Node& tile, const GameItem& item) {
+    FillItemTile(tile, item.icon, item.grade, item.multicount ? Caption(item.count) : "");
+    SetText(tile, "_enchant", EnchantText(item));
+}
+
+std::string EnchantText(const GameItem& item) {
+    const Ref<EquipItem> piece = item.Get<EquipItem>();
+    return piece && piece->enchant > 0 ? fmt::format("+{}", piece->enchant) : "";
+}
+
+Color GradeColor(int grade) {
+    return Common::Instance()->gradeColor.at(std::clamp(grade, 0, GameItem::kHighestGrade));
 }
 
 void FillRewardTile(Node& tile, const Sprite& icon, int grade, int count) {

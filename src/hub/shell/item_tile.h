@@ -9,6 +9,11 @@ namespace merinth {
 
 /// The frame takes the grade's colour, grey for grade 0.
 void FillItemTile(Node& tile, const Sprite& icon, int grade, const Caption& count);
+/// For an item that the player owns, on the template "ItemTile": the size of a stack, or "_enchant".
+void FillItemTile(Node& tile, const GameItem& item);
+/// "+3"; nothing for an item that is not enchanted.
+std::string EnchantText(const GameItem& item);
+Color GradeColor(int grade);
 /// As a reward reads: no frame at grade 0, and "x5", or nothing for a count of 0.
 void FillRewardTile(Node& tile, const Sprite& icon, int grade, int count);
 inline void FillRewardTile(Node& tile, const TripleList& line) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/widget.h"
 #include "state/common.h"
+#include "state/items/bag.h"
 
 namespace merinth {
 
@@ -12,6 +13,17 @@ bool ColorByShortage(const Node& node, std::string_view path, int needed, int he
 
 bool ShowPrice(const Node& node, std::string_view path, int needed, int held) {
     SetText(node, path, needed);
+    return ColorByShortage(node, path, needed, held);
+}
+
+bool ShowGoldCost(const Node& node, std::string_view path, const std::string& name, int needed) {
+    SetText(node, path, fmt::format("{}: {}", name, needed));
+    return ColorByShortage(node, path, needed, Bag::Instance()->gold);
+}
+
+bool ShowMaterialCost(const Node& node, std::string_view path, const GameItem& material, int needed) {
+    const int held = Bag::Instance()->GetItemCount(material.ident);
+    SetText(node, path, fmt::format("{}: {} / {}", material.GetName(), held, needed));
     return ColorByShortage(node, path, needed, held);
 }
 

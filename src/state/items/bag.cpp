@@ -93,6 +93,12 @@ void Bag::RemoveItemFromBag(std::string_view ident, int count) {
     if (count > 0) RemoveItemFromBag(*GetItemInBag(ident), count);
 }
 
+std::vector<Ref<GameItem>> Bag::EquipmentItems() const {
+    std::vector<Ref<GameItem>> items = weaponsSection->ChildrenWith<GameItem>();
+    std::ranges::copy(armorSection->ChildrenWith<GameItem>(), std::back_inserter(items));
+    return items;
+}
+
 bool Bag::HaveNewEquipItems() const {
     const auto isNew = [](const Ref<EquipItem>& item) { return item->newMarker; };
     return std::ranges::any_of(weaponsSection->ChildrenWith<EquipItem>(), isNew) ||

@@ -23,6 +23,8 @@ public:
     void RemoveItemFromBag(GameItem& item, int count);
     void RemoveItemFromBag(std::string_view ident, int count);
 
+    /// The weapons, then the armour. What is worn is not in the bag.
+    std::vector<Ref<GameItem>> EquipmentItems() const;
     bool HaveNewEquipItems() const;
     static bool HasAdSkipper();
     /// By grade, highest first, then by ident. Without `force`, only where an item was added since.
