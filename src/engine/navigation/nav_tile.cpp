@@ -83,6 +83,13 @@ void Block(rcContext& context, rcCompactHeightfield& open, const Volume& obstacl
                          bounds.min.y - kHeadroom * kCellHeight, bounds.max.y - kKerb, RC_NULL_AREA, open);
 }
 
+/// Whether a level box lies over all of the area.
+bool Buries(const Volume& box, const Bounds& area) {
+    const std::array corners{area.min, area.max, Vec3(area.min.x, 0, area.max.z), Vec3(area.max.x, 0, area.min.z)};
+    return box.kind == Volume::Kind::Box &&
+           std::ranges::all_of(corners, [&](Vec3 corner) { return SurfaceHeight(box, corner).has_value(); });
+}
+
 NavTile::Data Pack(NavTile tile, rcPolyMesh& polygons, const rcPolyMeshDetail& detail) {
     std::fill_n(polygons.flags, polygons.npolys, 1);
     dtNavMeshCreateParams params{.verts = polygons.verts,
@@ -149,7 +156,8 @@ NavTile::Data NavTile::Bake(const std::vector<Landmark>& landmarks) const {
     for (const Landmark& landmark : landmarks)
         if (Overlap(area, landmark.volume.GetBounds()))
             (landmark.isGround ? grounds : obstacles).push_back(&landmark.volume);
-    if (grounds.empty()) return {};
+    if (grounds.empty() || std::ranges::any_of(obstacles, [&](const Volume* box) { return Buries(*box, area); }))
+        return {};
 
     rcContext context(false);
     const Owned<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
