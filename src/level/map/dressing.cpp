@@ -11,7 +11,7 @@ constexpr float kHiddenPerHeight = 0.72f;
 constexpr float kClumpLength = 5.5f;
 /// Nothing stands where the ground rises by more than this over a unit.
 constexpr float kSteepest = 0.9f;
-constexpr std::array<std::string_view, 11> kSettings{"models", "on",    "paint", "out",  "every", "chance",
+constexpr std::array<std::string_view, 12> kSettings{"models", "stray", "on",    "paint", "out",  "every", "chance",
                                                      "clumps", "scale", "tall",  "sink", "turn"};
 
 /// One <scatter> rule (docs/levels.md).
@@ -29,7 +29,7 @@ public:
         for (int i = 0; i < count.x * count.y; ++i) {
             const int row = i / count.x;
             const Vec2 slot(i % count.x + (row % 2 ? 0.75f : 0.25f), row + 0.5f);
-            const Vec2 point = land.Corner() + (slot + rng.InsideCircle() * 0.42f) * spacing;
+            const Vec2 point = land.Corner() + (slot + rng.InsideCircle() * stray) * spacing;
             if (rng.Value() >= chance || !Suits(point)) continue;
             if (clumps < 1 && Noise(point / kClumpLength + clumpOffset) > clumps) continue;
             const float scale = rng.Range(scales.x, scales.y);
@@ -77,6 +77,7 @@ private:
     const Landform& land;
     const std::vector<std::string> models = Words(rule["models"]);
     const float spacing = rule.Get<float>("every"), chance = rule.Get("chance", 1.f), clumps = rule.Get("clumps", 1.f);
+    const float stray = rule.Get("stray", 0.42f);
     const float tall = rule.Get("tall", 0.f), sink = rule.Get("sink", 0.f);
     const Vec2 out = rule.Get("out", Vec2(-99, 99)), scales = rule.Get("scale", Vec2(0.85f, 1.2f));
     const int paint = std::min(rule.Get("paint", -1), TerrainData::kLayerCount - 1), turn = rule.Get("turn", 180);

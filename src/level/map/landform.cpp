@@ -8,7 +8,7 @@ namespace {
 using Index = MapGrid::Index;
 
 /// What a wide screen shows beside, below and above a hero at the picture's edge.
-constexpr float kSideMargin = 24, kNearMargin = 12, kFarMargin = 20;
+constexpr float kSideMargin = 24, kNearMargin = 14, kFarMargin = 20;
 constexpr float kSampleSpacing = 0.62f;
 /// The terrain's node lies this far below the floor, and its heights reach this far above the node.
 constexpr float kBaseDepth = 10, kHeightRange = 100;
@@ -16,6 +16,8 @@ constexpr float kWaterDepth = 1.35f, kFordDepth = 0.72f;
 /// Outlines wander this far near the walls, and this far out in the wild.
 constexpr float kNearWander = 0.5f, kFarWander = 3.5f;
 constexpr float kHillHeight = 2.2f;
+/// The share of its height that land keeps just in front of walkable ground.
+constexpr float kNearSideHeight = 0.5f;
 
 float Step(float from, float to, float value) {
     return glm::smoothstep(from, to, value);
@@ -109,7 +111,7 @@ void Landform::Shape(int column, int row) {
     const Blend blend = BlendAt(Warped(point));
     const float out = DistanceOut(point);
     // Towards the camera the land stays low, so that it hides nothing.
-    const float openness = Lerp(0.4f, 1, Step(-0.5f, 2, DistanceOut(point + Vec2(0, 3))));
+    const float openness = Lerp(kNearSideHeight, 1, Step(-0.5f, 2, DistanceOut(point + Vec2(0, 3))));
     const float hills = Noise(point / 8.f) * kHillHeight * Step(1.5f, 12, out);
     const float bank = (bankHeight * (0.55f + 0.9f * Noise(point / 4.f + 9.f)) + hills) * Step(0.5f, 0.92f, blend.wild);
     const float crag = cliffHeight * (0.8f + 0.4f * Noise(point / 3.f)) * Step(0.5f, 0.85f, blend.cliff);
@@ -120,6 +122,8 @@ void Landform::Shape(int column, int row) {
     terrain.Height(column, row) = (kBaseDepth + blend.height + (bank + crag) * openness - depth) / kHeightRange;
 
     Vec3 paint = BlendAt(Warped(point) + Wander(point, 0.9f) * 0.35f).paint;
+    paint *= paint;
+    paint /= paint.x + paint.y + paint.z;
     const float worn =
         Step(0.86f - patchiness, 1.06f - patchiness, Noise(point / 3.1f + 70.f) * 0.7f + Noise(point) * 0.3f);
     paint = Lerp(paint, paint.z > 0.5f ? Vec3(0.6f, 0.4f, 0) : Vec3(0, 1, 0), worn * 0.55f);
