@@ -23,6 +23,7 @@ Ref<LevelBD> OpenLevel(Session& session, const std::string& name) {
     const auto found = std::ranges::find_if(records, [&](const auto& record) { return record->LevelSceneName == name; });
     const Ref<LevelBD> record = found == records.end() ? Ref<LevelBD>() : *found;
     if (record) Provider::Instance()->targetLevel = record;
+    Provider::Instance()->eventLevelIndex = 0;
     session.LoadScene(name);
     return record;
 }
