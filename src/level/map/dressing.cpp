@@ -11,8 +11,8 @@ constexpr float kHiddenPerHeight = 0.72f;
 constexpr float kClumpLength = 5.5f;
 /// Nothing stands where the ground rises by more than this over a unit.
 constexpr float kSteepest = 0.9f;
-constexpr std::array<std::string_view, 12> kSettings{"models", "stray", "on",    "paint", "out",  "every", "chance",
-                                                     "clumps", "scale", "tall",  "sink", "turn"};
+constexpr std::array<std::string_view, 12> kSettings{"models", "stray",  "on",    "paint", "out",  "every",
+                                                     "chance", "clumps", "scale", "tall",  "sink", "turn"};
 
 /// One <scatter> rule (docs/levels.md).
 class Scatter {

@@ -38,7 +38,8 @@ public:
         if (isLast && !scene.isEndLevelScene) Report(scene.GetNode(), "has no next sub-scene");
         if (!scene.isEndLevelScene && !Has<SceneSwitcher>() && !HasQuest(QuestType::ReachPosition))
             Report(scene.GetNode(), "has no exit");
-        if (!scene.waveEnemies.empty() && !Has<EnemySpawnPoint>()) Report(scene.GetNode(), "has waves but no spawn point");
+        if (!scene.waveEnemies.empty() && !Has<EnemySpawnPoint>())
+            Report(scene.GetNode(), "has waves but no spawn point");
     }
 
     void CheckWays() const {
@@ -59,6 +60,8 @@ public:
     /// `seen` holds the spots of the level so far.
     void CheckSpots(Ref<LevelBD> record, std::set<std::string>& seen) const {
         for (const auto& spot : All<LootSpot>()) {
+            // A spot without an ident is given out by the rules of an event.
+            if (spot->ident.empty()) continue;
             if (!record || !record->FindStaticLoot(spot->ident))
                 Report(spot->GetNode(), fmt::format("has no record \"{}\"", spot->ident));
             else if (!seen.insert(spot->ident + ToText(spot->requiredDifficultForShow)).second)
@@ -161,7 +164,8 @@ Problems AuditLevel(Session& session, const std::string& name) {
 }
 
 CONTENT_CHECK("levels") {
-    for (const std::string& name : LevelSceneNames()) std::ranges::move(AuditLevel(session, name), std::back_inserter(problems));
+    for (const std::string& name : LevelSceneNames())
+        std::ranges::move(AuditLevel(session, name), std::back_inserter(problems));
 }
 
 }  // namespace merinth

@@ -26,14 +26,16 @@ void ClearTheView() {
 }
 
 void ShootOverview(Session& session, const GameScene& scene, const std::string& file) {
-    const Vec2 least(scene.horizontalClamp.x, scene.verticalClamp.x), greatest(scene.horizontalClamp.y, scene.verticalClamp.y);
+    const Vec2 least(scene.horizontalClamp.x, scene.verticalClamp.x),
+        greatest(scene.horizontalClamp.y, scene.verticalClamp.y);
     const Vec2 middle = (least + greatest) / 2.f, half = (greatest - least) / 2.f + kOverviewMargin;
     Node& eye = Node::Create("Overview");
     eye.localRotation = Euler(kOverviewPitch, 0, 0);
     eye.localPosition = scene.Position() + Vec3(middle.x, 0, middle.y + 2) - eye.Forward() * kOverviewDistance;
     Camera& camera = eye.Add<Camera>();
     camera.orthographic = true;
-    camera.orthographicSize = std::max(half.y * std::sin(Radians(kOverviewPitch)), half.x * camera.Size().y / camera.Size().x);
+    camera.orthographicSize =
+        std::max(half.y * std::sin(Radians(kOverviewPitch)), half.x * camera.Size().y / camera.Size().x);
 
     // A wide map leaves room in an upright picture: that goes to the far side, where the land reaches further.
     eye.localPosition.z += (camera.orthographicSize / std::sin(Radians(kOverviewPitch)) - half.y) / 4;

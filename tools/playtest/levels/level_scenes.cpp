@@ -20,7 +20,8 @@ std::vector<std::string> LevelSceneNames() {
 Ref<LevelBD> OpenLevel(Session& session, const std::string& name) {
     if (SceneName() == "START") session.Boot();
     const auto records = World::Current().FindAll<LevelBD>();
-    const auto found = std::ranges::find_if(records, [&](const auto& record) { return record->LevelSceneName == name; });
+    const auto found =
+        std::ranges::find_if(records, [&](const auto& record) { return record->LevelSceneName == name; });
     const Ref<LevelBD> record = found == records.end() ? Ref<LevelBD>() : *found;
     if (record) Provider::Instance()->targetLevel = record;
     Provider::Instance()->eventLevelIndex = 0;
