@@ -75,7 +75,7 @@ std::vector<Vec4> Sound(Vec3 center, Vec2 size, glm::ivec2 cells) {
 }  // namespace
 
 WaterPass::Sheet::Sheet(Water& water, int terrainRevision)
-    : water(water), center(water.Position()), size(water.size), terrainRevision(terrainRevision) {
+    : water(water), center(water.Position()), size(water.Extent()), terrainRevision(terrainRevision) {
     const auto along = [](float length) { return std::clamp(CeilToInt(length / kCell), 1, kMostCells); };
     const glm::ivec2 cells{along(size.x), along(size.y)};
     const std::vector<Vec4> corners = Sound(center, size, cells);
@@ -108,7 +108,7 @@ WaterPass::Sheet::Sheet(Water& water, int terrainRevision)
 void WaterPass::Draw(const View& view, const Lighting& lighting, int terrainRevision) {
     sheets.remove_if([&](const Sheet& sheet) {
         return !sheet.water || !sheet.water->IsLive() || sheet.center != sheet.water->Position() ||
-               sheet.size != sheet.water->size || sheet.terrainRevision != terrainRevision;
+               sheet.size != sheet.water->Extent() || sheet.terrainRevision != terrainRevision;
     });
     for (Water* water : Water::AllLive())
         if (!std::ranges::count(sheets, Ref(water), &Sheet::water)) sheets.emplace_back(*water, terrainRevision);

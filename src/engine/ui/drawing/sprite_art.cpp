@@ -114,6 +114,13 @@ void CheckSprite(const Element& definition) {
         ParseSvg(definition);
 }
 
+const Element& DefinitionOf(const std::string& name) {
+    if (!name.starts_with('@')) return Content::Get("sprite", name);
+    static std::map<std::string, Element> picturesOfTemplates;
+    const Element picture{.kind = "sprite", .attributes = {{"template", name.substr(1)}, {"view", "25 28 0"}}};
+    return picturesOfTemplates.try_emplace(name, picture).first->second;
+}
+
 }  // namespace
 
 DEFINITION("sprite", CheckSprite);
@@ -124,7 +131,7 @@ const SpriteArt& SpriteArt::Named(const std::string& name) {
     static int revision = 0;
     if (std::exchange(revision, Content::Revision()) != revision) known.clear();
     const auto found = known.find(name);
-    return found != known.end() ? found->second : known.emplace(name, Content::Get("sprite", name)).first->second;
+    return found != known.end() ? found->second : known.emplace(name, DefinitionOf(name)).first->second;
 }
 
 SpriteArt::SpriteArt(const Element& definition)
