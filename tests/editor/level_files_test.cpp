@@ -29,7 +29,8 @@ protected:
     /// The level's ".level" file, then its terrain files.
     static std::vector<std::string> Stored(const std::string& name) {
         std::vector<std::string> files{Files::Read(LevelFile(name)).value()};
-        for (const Files::Entry& file : Files::List(LevelsFolder() / name, ".raw")) files.push_back(*Files::Read(file.path));
+        for (const Files::Entry& file : Files::List(LevelsFolder() / name, ".raw"))
+            files.push_back(*Files::Read(file.path));
         return files;
     }
 
@@ -42,8 +43,9 @@ protected:
 };
 
 TEST_F(LevelFiles, ALevelBuiltByHandIsSavedLoadedAndSavedAgainUnchanged) {
-    Play("include tests/support/editor_level.play\nkey Ctrl+S\ntap SaveWindow/Window/Name/Input\ntype ford.v2\n"
-         "tap SaveWindow/Window/ButtonSave");
+    Play(
+        "include tests/support/editor_level.play\nkey Ctrl+S\ntap SaveWindow/Window/Name/Input\ntype ford.v2\n"
+        "tap SaveWindow/Window/ButtonSave");
     const auto first = Stored("ford.v2");
     ASSERT_EQ(first.size(), 4u);
     for (const char* written : {
@@ -74,7 +76,9 @@ TEST_F(LevelFiles, ALevelBuiltByHandIsSavedLoadedAndSavedAgainUnchanged) {
     EXPECT_THAT(shaped.splatData.values, testing::Contains(0.25f));
 
     Restart(3600);
-    Play("wait 0.1\nkey Ctrl+L\ntap LoadWindow/Window/List/Viewport/Content/EditorLevelRow\nexpect LevelName ford.v2\nwait 1");
+    Play(
+        "wait 0.1\nkey Ctrl+L\ntap LoadWindow/Window/List/Viewport/Content/EditorLevelRow\nexpect LevelName "
+        "ford.v2\nwait 1");
     Save("again");
     EXPECT_EQ(Stored("again")[0], first[0]);
     EXPECT_TRUE(Stored("again") == first);
@@ -109,7 +113,8 @@ TEST_F(LevelFiles, ADamagedLevelIsRefusedAndTheOpenOneStays) {
         EXPECT_TRUE(Stored("open") == open) << reason;
         EXPECT_EQ(Editor().levelName, "open");
     };
-    const std::string scene = R"x( Position="(0, 0, 0)" TerrainWidth="30" TerrainHeight="30" IsEndLevelScene="true"/>)x";
+    const std::string scene =
+        R"x( Position="(0, 0, 0)" TerrainWidth="30" TerrainHeight="30" IsEndLevelScene="true"/>)x";
     const std::vector<std::array<std::string, 3>> damages{
         {"</BUILD>", "", "mismatch"},
         {"Scene_2", "Scene_1", "two sub-scenes"},
@@ -152,8 +157,9 @@ TEST_F(LevelFiles, AFailedSaveIsShownAndLeavesTheStoredLevel) {
 }
 
 TEST_F(LevelFiles, ASubSceneAddedAfterARemovalSharesNothing) {
-    Play("key Tab\ntap Buttons/ButtonAdd\ntap Width/Sizes/Button60\ntap Rows/Scene_1\ntap Buttons/ButtonRemove\n"
-         "expect-hidden SceneProperties\ntap Buttons/ButtonAdd");
+    Play(
+        "key Tab\ntap Buttons/ButtonAdd\ntap Width/Sizes/Button60\ntap Rows/Scene_1\ntap Buttons/ButtonRemove\n"
+        "expect-hidden SceneProperties\ntap Buttons/ButtonAdd");
     const auto scenes = Editor().SubScenes();
     ASSERT_EQ(scenes.size(), 2u);
     EXPECT_NE(scenes[0]->GetNode().name, scenes[1]->GetNode().name);

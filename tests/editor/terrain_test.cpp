@@ -9,8 +9,9 @@ using namespace std::string_literals;
 
 TEST(TerrainFile, IsWrittenInItsLayoutAndReadWhateverTheIdsAndOrder) {
     const std::string header = "\0\1\0\0\0\xff\xff\xff\xff\1\0\0\0\0\0\0\0"s;
-    const std::string record = "\5\1\0\0\0\17TerrainSaveData\2\0\0\0\12heightData\11splatData"
-                               "\3\3\20System.Single[,]\21System.Single[,,]\2\0\0\0"s;
+    const std::string record =
+        "\5\1\0\0\0\17TerrainSaveData\2\0\0\0\12heightData\11splatData"
+        "\3\3\20System.Single[,]\21System.Single[,,]\2\0\0\0"s;
     const std::string heights = "\2\2\0\0\0\1\0\0\0\1\0\0\0\0\13\0\0\0\x3f"s;
     const std::string paint = "\2\3\0\0\0\1\0\0\0\1\0\0\0\1\0\0\0\0\13\0\0\x80\x3f"s;
     const std::string ours = header + "\14\2\0\0\0\7Merinth"s + record + "\11\3\0\0\0\11\4\0\0\0\7\3\0\0\0"s + heights +

@@ -40,7 +40,8 @@ private:
         if (element.kind == "Scene") LoadGameScene(element);
         if (element.kind == "Quest") ExchangeQuest(attributes, Target(element).Game().sceneQuests.emplace_back());
         if (element.kind == "WaveEnemy")
-            Target(element).Game().waveEnemies.push_back({NamedTemplate(element, "GoName", KindOf(ObjectCategory::Enemy))});
+            Target(element).Game().waveEnemies.push_back(
+                {NamedTemplate(element, "GoName", KindOf(ObjectCategory::Enemy))});
         for (const ObjectKind& kind : kObjectKinds)
             if (element.kind == kind.element) LoadObject(kind, element);
         for (const Element& child : element.children) ReadXmlData(child);
@@ -48,7 +49,8 @@ private:
 
     void LoadGameScene(const Element& element) {
         const auto earlier = draft.ChildrenWith<SubScene>();
-        if (std::ssize(earlier) == SubScene::kMost) throw ContentError(element, "there are more than {} sub-scenes", SubScene::kMost);
+        if (std::ssize(earlier) == SubScene::kMost)
+            throw ContentError(element, "there are more than {} sub-scenes", SubScene::kMost);
         target = SubScene::Create(draft, static_cast<int>(earlier.size()));
         ExchangeScene(XmlAttributes::Reading(element), *target);
         const std::string& name = target->GetNode().name;

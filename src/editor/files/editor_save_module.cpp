@@ -72,7 +72,8 @@ void EditorSaveModule::SaveLocalBuild(const std::string& name) {
     try {
         FileBytes files;
         for (const Ref<SubScene>& scene : Editor().SubScenes())
-            files.emplace_back(TerrainFile(name, scene->GetNode().name), TerrainSaveData::Of(*scene->terrain->data).Encode());
+            files.emplace_back(TerrainFile(name, scene->GetNode().name),
+                               TerrainSaveData::Of(*scene->terrain->data).Encode());
         files.emplace_back(LevelFile(name), XmlDocumentText(CreateXmlData()));
         ReplaceTogether(files);
         Editor().levelName = name;

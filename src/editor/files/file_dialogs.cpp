@@ -37,7 +37,8 @@ public:
         content->DestroyChildren();
         std::vector<Files::Entry> files = Files::List(LevelsFolder(), kLevelExtension);
         std::ranges::stable_sort(files, std::greater(), &Files::Entry::writeTime);
-        for (const Files::Entry& file : files) SetText(Instantiate(*loadLevelFab, content), "Name", file.path.stem().string());
+        for (const Files::Entry& file : files)
+            SetText(Instantiate(*loadLevelFab, content), "Name", file.path.stem().string());
         SetActive("Window/Empty", files.empty());
     }
 

@@ -155,7 +155,8 @@ bool Fits(const std::vector<int>& lengths, size_t rank, int resolution) {
 TerrainSaveData TerrainSaveData::Of(const TerrainData& terrain) {
     TerrainSaveData data{{{terrain.resolution, terrain.resolution}, terrain.heights},
                          {{terrain.paintResolution, terrain.paintResolution, TerrainData::kLayerCount}, {}}};
-    for (Vec3 cell : terrain.weights) data.splatData.values.insert(data.splatData.values.end(), {cell.x, cell.y, cell.z});
+    for (Vec3 cell : terrain.weights)
+        data.splatData.values.insert(data.splatData.values.end(), {cell.x, cell.y, cell.z});
     return data;
 }
 

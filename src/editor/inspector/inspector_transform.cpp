@@ -38,11 +38,13 @@ public:
         UpdateComponent();
     }
 
-    Ref<InputField> inputPosX, inputPosY, inputPosZ, inputRotX, inputRotY, inputRotZ, inputScaleX, inputScaleY, inputScaleZ;
+    Ref<InputField> inputPosX, inputPosY, inputPosZ, inputRotX, inputRotY, inputRotZ, inputScaleX, inputScaleY,
+        inputScaleZ;
 
 private:
     InputField& InputOf(Quantity quantity, int axis) const {
-        const std::array inputs{inputPosX, inputPosY, inputPosZ, inputRotX, inputRotY, inputRotZ, inputScaleX, inputScaleY, inputScaleZ};
+        const std::array inputs{inputPosX, inputPosY,   inputPosZ,   inputRotX,  inputRotY,
+                                inputRotZ, inputScaleX, inputScaleY, inputScaleZ};
         return *inputs[static_cast<int>(quantity) * 3 + axis];
     }
 

@@ -67,7 +67,8 @@ private:
 };
 
 COMPONENT(InspectorLevelChest, EditorInspectorComponent) {
-    FIELDS(inputIdent, dropdownDifficult, inputItemIdent, inputItemCount, dropdownItemGrade, inputMimicHp, inputMimicPower);
+    FIELDS(inputIdent, dropdownDifficult, inputItemIdent, inputItemCount, dropdownItemGrade, inputMimicHp,
+           inputMimicPower);
     OPERATIONS(SetTargetIdent, SetDifficult, SetItemIdent, SetItemCount, SetItemGrade, SetMimicHeatlh, SetMimicPower);
 }
 

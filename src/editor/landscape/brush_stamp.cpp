@@ -56,11 +56,13 @@ Cell BrushStamp::CenterAt(const TerrainData& terrain, Vec3 point) const {
 }
 
 void BrushStamp::Raise(TerrainData& terrain, Cell center, float strength) const {
-    Reshape(*this, terrain, center, 0, [&](Cell, float height, float weight) { return height + weight * strength / kFramesPerRange; });
+    Reshape(*this, terrain, center, 0,
+            [&](Cell, float height, float weight) { return height + weight * strength / kFramesPerRange; });
 }
 
 void BrushStamp::Flatten(TerrainData& terrain, Cell center, float strength, float target) const {
-    Reshape(*this, terrain, center, 0, [&](Cell, float height, float weight) { return Lerp(height, target, weight * strength / kFullStrength); });
+    Reshape(*this, terrain, center, 0,
+            [&](Cell, float height, float weight) { return Lerp(height, target, weight * strength / kFullStrength); });
 }
 
 void BrushStamp::Smooth(TerrainData& terrain, Cell center, float strength) const {
@@ -73,7 +75,8 @@ void BrushStamp::Smooth(TerrainData& terrain, Cell center, float strength) const
 }
 
 void PaintSquare(TerrainData& terrain, Cell center, int reach, Vec3 layers) {
-    ForCells(center - reach, 2 * reach, terrain.paintResolution, 0, [&](Cell cell) { terrain.Weights(cell.x, cell.y) = layers; });
+    ForCells(center - reach, 2 * reach, terrain.paintResolution, 0,
+             [&](Cell cell) { terrain.Weights(cell.x, cell.y) = layers; });
 }
 
 }  // namespace merinth

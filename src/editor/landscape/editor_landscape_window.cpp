@@ -27,7 +27,8 @@ void Label(const Slider& slider) {
 
 COMPONENT(EditorLandscapeWindow, EditorWindow) {
     FIELDS(terrainEditor, landscapeBrush, raiseLowerAreaSlider, raiseLowerStrengthSlider, flattenAreaSlider,
-           flattenStrengthSlider, smoothAreaSlider, smoothStrengthSlider, paintAreaSlider, paintMixSlider, texturesContainer);
+           flattenStrengthSlider, smoothAreaSlider, smoothStrengthSlider, paintAreaSlider, paintMixSlider,
+           texturesContainer);
     OPERATIONS(SelectRaiseLowerMode, SelectSmoothMode, SelectFlattenMode, SelectTexture, SetMixTexture1, SetMixTexture2,
                BrushChange, PaintBrushMixChange, SetFlattenTargetHeight);
 }
@@ -60,7 +61,8 @@ void EditorLandscapeWindow::SelectTool(LandscapeTool tool) {
     landscapeBrush->SetActive(tool != LandscapeTool::None);
     landscapeBrush->At("Deform").SetActive(!paints);
     landscapeBrush->At("Paint").SetActive(paints);
-    for (LandscapeTool each : kDeformTools) SetActive(fmt::format("Deformation/{}/IconBack/active", ToText(each)), each == tool);
+    for (LandscapeTool each : kDeformTools)
+        SetActive(fmt::format("Deformation/{}/IconBack/active", ToText(each)), each == tool);
     for (const Ref<Node>& button : texturesContainer->Children())
         button->At("active").SetActive(paints && button->SiblingIndex() == terrainEditor->targetPaintLayer);
     BrushChange();

@@ -14,8 +14,8 @@ constexpr float kMarkerLift = 1, kMarkerDistanceOffTerrain = 200;
 
 ENUM(LandscapeTool, None, RaiseLower, Smooth, Flatten, Paint);
 COMPONENT(SC_TerrainEditor, Component) {
-    FIELDS(editMode, terrain, deformTextureSide, terrainBrush, strength, area, targetPaintLayer, flattenTarget, blendTex1,
-           blendTex2, blendTex1str, blendTex2str, onFlattenTarget);
+    FIELDS(editMode, terrain, deformTextureSide, terrainBrush, strength, area, targetPaintLayer, flattenTarget,
+           blendTex1, blendTex2, blendTex1str, blendTex2str, onFlattenTarget);
     OPERATIONS(brushScaling);
 }
 
@@ -35,7 +35,8 @@ void SC_TerrainEditor::LateUpdate() {
     if (Input::Pressed(MouseButton::Left)) {
         stroked = terrain;
         if (editMode == LandscapeTool::Flatten && Input::Held(Key::LeftControl))
-            SetFlattenTarget((terrain->HeightAt(terrainBrush->Position()) - terrain->Position().y) / terrain->data->size.y);
+            SetFlattenTarget((terrain->HeightAt(terrainBrush->Position()) - terrain->Position().y) /
+                             terrain->data->size.y);
     }
     if (stroked && Editor().editorMode == EditorMode::LandscapeEdit) terrainDeform();
 }
@@ -43,7 +44,8 @@ void SC_TerrainEditor::LateUpdate() {
 bool SC_TerrainEditor::raycastHit() {
     const std::optional<RayHit> hit = HitUnderPointer(1u << kTerrainLayer);
     if (!hit) {
-        terrainBrush->SetPosition(Camera::Main()->ScreenToWorldPoint(Input::MousePosition(), kMarkerDistanceOffTerrain));
+        terrainBrush->SetPosition(
+            Camera::Main()->ScreenToWorldPoint(Input::MousePosition(), kMarkerDistanceOffTerrain));
         return false;
     }
     terrain = hit->node->Require<Terrain>();
@@ -56,18 +58,15 @@ void SC_TerrainEditor::terrainDeform() {
     const BrushStamp::Cell center = stamp.CenterAt(*stroked->data, terrainBrush->Position() - stroked->Position());
     const bool control = Input::Held(Key::LeftControl);
     switch (editMode) {
-        case LandscapeTool::RaiseLower:
-            return stamp.Raise(stroked->Edit(), center, control ? -strength : strength);
-        case LandscapeTool::Smooth:
-            return stamp.Smooth(stroked->Edit(), center, strength);
+        case LandscapeTool::RaiseLower: return stamp.Raise(stroked->Edit(), center, control ? -strength : strength);
+        case LandscapeTool::Smooth: return stamp.Smooth(stroked->Edit(), center, strength);
         case LandscapeTool::Flatten:
             if (!control) stamp.Flatten(stroked->Edit(), center, strength, flattenTarget);
             return;
         case LandscapeTool::Paint:
             if (const auto weights = PaintWeights()) PaintSquare(stroked->Edit(), center, CutToInt(area), *weights);
             return;
-        case LandscapeTool::None:
-            return;
+        case LandscapeTool::None: return;
     }
 }
 

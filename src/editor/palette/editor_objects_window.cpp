@@ -29,7 +29,9 @@ void EditorObjectsWindow::FillPalette() {
     for (size_t i = 0; i < kObjectKinds.size(); ++i) {
         const Ref<Node> content = pages.at(i)->Require<ScrollView>().content;
         for (const Ref<Node>& original : World::Current().TemplatesIn(kObjectKinds[i].folder))
-            Instantiate(*entryFab, content).Require<EditorPaletteEntry>().Offer(*original, static_cast<ObjectCategory>(i));
+            Instantiate(*entryFab, content)
+                .Require<EditorPaletteEntry>()
+                .Offer(*original, static_cast<ObjectCategory>(i));
     }
     ShowCategory(ObjectCategory::Environment);
 }

@@ -32,7 +32,8 @@ ENUM(ObjectCategory, Environment, Enemy, Interact, Other);
 Node& PlaceObject(const Node& original, Node& container) {
     Node& object = Instantiate(original, container.Position(), kNoRotation, container);
     object.Show();
-    for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>()) collider->GetNode().layer = kUnpickedLayer;
+    for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>())
+        collider->GetNode().layer = kUnpickedLayer;
     object.localScale = Vec3(1);
     if (object.Get<BoxCollider>())
         object.layer = kPickLayer;

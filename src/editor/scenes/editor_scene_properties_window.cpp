@@ -35,12 +35,13 @@ void MarkOnly(const Node& buttons, std::string_view name) {
 }  // namespace
 
 COMPONENT(EditorScenePropertiesWindow, EditorWindow) {
-    FIELDS(content, propertiesWindow, environmentDropdown, widthContainer, heightContainer, colorPicker, globalLightEnable,
-           endSceneToggle, waterToggle, waterHeightText, questsEditor, waveEnemiesEditor, staticLootListContent, sceneFab,
-           staticLootItemFab, isAmbientEdit, clipboardColor);
-    OPERATIONS(UpdateWindow, SelectScene, SetCameraOnScene, AddNewScene, RemoveSelectedScene, SetEnvironmentType, SetWidth,
-               SetHeight, SwitchLightType, SwitchGlobalLightEnbale, ChangeColor, CopyColor, PasteColor, ChangeEndScene,
-               ChangeWaterVisible, WaterHeightMinus, WaterHeightPlus, ShowQuestsEditor, ShowWaveEnemiesEditor);
+    FIELDS(content, propertiesWindow, environmentDropdown, widthContainer, heightContainer, colorPicker,
+           globalLightEnable, endSceneToggle, waterToggle, waterHeightText, questsEditor, waveEnemiesEditor,
+           staticLootListContent, sceneFab, staticLootItemFab, isAmbientEdit, clipboardColor);
+    OPERATIONS(UpdateWindow, SelectScene, SetCameraOnScene, AddNewScene, RemoveSelectedScene, SetEnvironmentType,
+               SetWidth, SetHeight, SwitchLightType, SwitchGlobalLightEnbale, ChangeColor, CopyColor, PasteColor,
+               ChangeEndScene, ChangeWaterVisible, WaterHeightMinus, WaterHeightPlus, ShowQuestsEditor,
+               ShowWaveEnemiesEditor);
 }
 
 void EditorScenePropertiesWindow::OnShow() {
@@ -117,7 +118,8 @@ void EditorScenePropertiesWindow::UpdateScenePropertiesWindow() {
 }
 
 void EditorScenePropertiesWindow::ShowWaveCount(const GameScene& scene) const {
-    SetText(*propertiesWindow, "Extra/ButtonWaveEnemies/Text", fmt::format("МОНСТРЫ ДЛЯ ВОЛНЫ ({})", scene.waveEnemies.size()));
+    SetText(*propertiesWindow, "Extra/ButtonWaveEnemies/Text",
+            fmt::format("МОНСТРЫ ДЛЯ ВОЛНЫ ({})", scene.waveEnemies.size()));
 }
 
 void EditorScenePropertiesWindow::SetEnvironmentType() {

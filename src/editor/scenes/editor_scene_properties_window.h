@@ -13,7 +13,8 @@ class SceneListDialog;
 class SubScene;
 class Toggle;
 
-/// Lists the sub-scenes and the level's loot idents, and edits the current sub-scene. A row is named like its sub-scene.
+/// Lists the sub-scenes and the level's loot idents, and edits the current sub-scene. A row is named like its
+/// sub-scene.
 class EditorScenePropertiesWindow : public EditorWindow {
 public:
     void UpdateWindow();

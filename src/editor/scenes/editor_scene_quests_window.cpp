@@ -16,7 +16,8 @@ public:
     }
 
     void AddNewQuest() {
-        AddRow(scene->sceneQuests.emplace_back(SceneQuest{.ruDescr = "Убей всех противников", .enDescr = "Kill all enemies"}));
+        AddRow(scene->sceneQuests.emplace_back(
+            SceneQuest{.ruDescr = "Убей всех противников", .enDescr = "Kill all enemies"}));
     }
 
     void RemoveQuest(Ref<Node> row) {
@@ -42,7 +43,9 @@ private:
     static constexpr std::string_view kIdent = "Target/InputIdent", kCount = "Target/InputTargetCount";
     static constexpr std::string_view kEvent = "Event/InputEvent", kEventParam = "Event/InputEventParam";
 
-    static std::string& TextIn(const Node& row, std::string_view path) { return row.At(path).Require<InputField>().text; }
+    static std::string& TextIn(const Node& row, std::string_view path) {
+        return row.At(path).Require<InputField>().text;
+    }
     static int& TypeIn(const Node& row) { return row.At("Type/Dropdown").Require<Dropdown>().value; }
     SceneQuest& QuestOf(Ref<Node> row) const { return scene->sceneQuests.at(row->SiblingIndex()); }
 

@@ -35,7 +35,9 @@ private:
     }
 
     static Dropdown& ChoiceIn(const Node& row) { return row.At("Enemy/Dropdown").Require<Dropdown>(); }
-    std::vector<Ref<EditorPaletteEntry>> Offered() const { return enemiesEditorObjectsContainer->ChildrenWith<EditorPaletteEntry>(); }
+    std::vector<Ref<EditorPaletteEntry>> Offered() const {
+        return enemiesEditorObjectsContainer->ChildrenWith<EditorPaletteEntry>();
+    }
 
     void AddRow(const WaveEnemy& entry) const {
         Node& row = Instantiate(*Fab, content);

@@ -40,7 +40,8 @@ Ref<SubScene> SubScene::Append() {
     const auto others = Editor().SubScenes();
     if (std::ssize(others) >= kMost) return {};
     const int name = FirstFree([](const SubScene& other, int i) { return other.GetNode().name == NameAt(i); });
-    const int place = FirstFree([](const SubScene& other, int i) { return Distance(other.Position(), PlaceAt(i)) < GameScene::kSpacing / 2; });
+    const int place = FirstFree(
+        [](const SubScene& other, int i) { return Distance(other.Position(), PlaceAt(i)) < GameScene::kSpacing / 2; });
     const int freeSlot = FirstFree([](const SubScene& other, int i) { return other.slot == i; });
     SubScene& scene = Create(*Editor().scenesContainer, freeSlot);
     scene.GetNode().name = NameAt(name);

@@ -43,7 +43,8 @@ void CameraEditor::Update() {
     }
     if (Input::Held(MouseButton::Middle))
         node.localPosition -= node.localRotation * Vec3(MouseAxes() * Time::Delta() * dragSpeed, 0);
-    const bool brushHasWheel = Input::Held(Key::LeftControl) || Input::Held(Key::LeftShift) || Input::Held(Key::X) || Input::Held(Key::Z);
+    const bool brushHasWheel =
+        Input::Held(Key::LeftControl) || Input::Held(Key::LeftShift) || Input::Held(Key::X) || Input::Held(Key::Z);
     if (!brushHasWheel) node.localPosition += node.Forward() * WheelAxis() * zoomSpeed;
 }
 

@@ -24,7 +24,8 @@ private:
 
     void Update() override {
         if (Editor().mouseOnUI) return;
-        Vec2 speed = Vec2(Input::Held(Key::D) - Input::Held(Key::A), Input::Held(Key::W) - Input::Held(Key::S)) * wasdSpeed;
+        Vec2 speed =
+            Vec2(Input::Held(Key::D) - Input::Held(Key::A), Input::Held(Key::W) - Input::Held(Key::S)) * wasdSpeed;
         if (Input::Held(MouseButton::Right) || Input::Held(MouseButton::Middle)) speed -= MouseAxes() * dragSpeed;
         Node& rig = *GetNode().Parent();
         rig.localPosition += rig.localRotation * Vec3(speed.x, 0, speed.y) * Time::Delta();

@@ -56,7 +56,9 @@ void LevelEditor::ShowClock() const {
 }
 
 void LevelEditor::SelectUnderPointer() {
-    if (mouseOnUI || Input::Held(Key::LeftControl) || editorObjectsWindow->brushGO || editorMode == EditorMode::LandscapeEdit) return;
+    if (mouseOnUI || Input::Held(Key::LeftControl) || editorObjectsWindow->brushGO ||
+        editorMode == EditorMode::LandscapeEdit)
+        return;
     if (const Ref<Node> object = ObjectUnderPointer()) SelectObject(object);
 }
 
@@ -80,7 +82,8 @@ void LevelEditor::SelectObject(Ref<Node> target) {
     ClearSelector(true);
     selectedGO = target;
     for (const Ref<MeshRenderer>& renderer : target->GetAllInChildren<MeshRenderer>())
-        if (renderer->IsLive()) sourceMaterials.emplace_back(renderer, std::exchange(renderer->material, selectedMaterial));
+        if (renderer->IsLive())
+            sourceMaterials.emplace_back(renderer, std::exchange(renderer->material, selectedMaterial));
     inspector->ShowInspector();
 }
 
@@ -131,7 +134,8 @@ Ref<GameItem> LevelEditor::FindItem(std::string_view ident) const {
 
 LevelHeading LevelEditor::Heading() const {
     const auto& names = At("LevelWindow").Require<EditorLevelWindow>();
-    return {levelCreateDate, editorCamera->Position(), AnglesOf(*editorCamera), names.ruNameInput->text, names.enNameInput->text};
+    return {levelCreateDate, editorCamera->Position(), AnglesOf(*editorCamera), names.ruNameInput->text,
+            names.enNameInput->text};
 }
 
 void LevelEditor::SetHeading(const LevelHeading& heading) {
