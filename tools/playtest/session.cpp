@@ -56,7 +56,9 @@ void Session::UntilVisible(std::string_view path) {
 }
 
 void Session::Boot() {
+    static constexpr std::string_view kLanguageWarningButton = "LanguageWarning/Background/Window/ButtonOK";
     Until("the start to end", [this] {
+        if (IsShown(kLanguageWarningButton)) Tap(kLanguageWarningButton);
         if (const Ref<Node> consent = FindButtonCalling("ConfirmGDPR")) Tap(consent);
         return SceneName() != kStartScene;
     });

@@ -18,7 +18,7 @@ namespace merinth {
 
 COMPONENT(StartScene, Component) {
     FIELDS(gdprPanel, privacyButton, awakeLoader, loadingSlider, adsManager, analytics, black, invalidSaveNotice,
-           loadScene, loadProcess);
+           onConsentAsked, loadScene, loadProcess);
     OPERATIONS(ShowGDPR, ConfirmGDPR, ShowPrivacyPolicy, ButtonUpdateGame, AbortStartingProcess, LoadingComplete);
 }
 
@@ -44,6 +44,7 @@ void StartScene::ShowGDPR() {
     gdprPanel->At("Descr_iOS").Hide();
     privacyButton->SetActive(!ApplicationCommonData::GetPrivacyPolicyURL().empty());
     gdprPanel->Show();
+    onConsentAsked.Invoke();
 }
 
 void StartScene::ConfirmGDPR() {

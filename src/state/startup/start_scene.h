@@ -30,6 +30,8 @@ public:
     Ref<Node> black;
     /// Says that an unreadable save file was set aside.
     Ref<Node> invalidSaveNotice;
+    /// Raised with the consent panel, the first thing that a new player reads.
+    Event<> onConsentAsked;
     std::string loadScene = "Level1";
     bool loadProcess = false;
 
