@@ -6,12 +6,21 @@
 #include "toolkit/localisation/localizator.h"
 
 namespace merinth {
+namespace {
+
+/// Bonuses that were added and taken away again leave a trace, which would read "2.384186E-07".
+float WithoutResidue(float value) {
+    constexpr float kSteps = 1000;
+    return RoundToInt(value * kSteps) / kSteps;
+}
+
+}  // namespace
 
 void StatBlock::ShowStats(const Values& values, const Values& growth) const {
     constexpr size_t kFirstPercentage = 4;
     for (size_t i = 0; i < kStats; ++i) {
         const char* unit = i >= kFirstPercentage ? "%" : "";
-        std::string text = FloatText(values[i]) + unit;
+        std::string text = FloatText(WithoutResidue(values[i])) + unit;
         if (growth[i] > 0) text += fmt::format(" <color=lime>(+{}{})</color>", FloatText(growth[i]), unit);
         StatLabels()[i]->text = text;
     }

@@ -67,7 +67,11 @@ std::string VELMLocalizator::GetCurrentLanguageName() const {
 }
 
 std::string VELMLocalizator::Upper(std::string_view text) const {
-    return ToUpper(text, InfoOf(currLanguage).tag);
+    const size_t open = text.find('<');
+    const size_t close = text.find('>', open);
+    if (close == text.npos) return ToUpper(text, InfoOf(currLanguage).tag);
+    return fmt::format("{}{}{}", Upper(text.substr(0, open)), text.substr(open, close + 1 - open),
+                       Upper(text.substr(close + 1)));
 }
 
 void VELMLocalizator::SetGameLanguage(Language language) {

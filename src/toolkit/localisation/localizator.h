@@ -30,7 +30,7 @@ public:
                                                std::string_view textAfter) const;
     const std::string& GetDefaultLanguageText(const VELMLocalizatorBDitem& record) const;
     std::string GetCurrentLanguageName() const;
-    /// Upper case by the rules of the current language.
+    /// Upper case by the rules of the current language. Markup tags stay as they are.
     std::string Upper(std::string_view text) const;
 
     /// Stores the choice and translates every self-translating text in view.

@@ -1,9 +1,11 @@
 #include "engine/core/text.h"
+#include "playtest/late_game.h"
 #include "playtest/step.h"
 #include "state/items/bag.h"
 #include "state/items/equip_item.h"
 #include "state/items/game_item.h"
 #include "state/items/items_bd.h"
+#include "state/save/save_game_module.h"
 
 namespace merinth {
 namespace {
@@ -20,6 +22,11 @@ STEP("give") {
     const GameItem& item = ItemNamed(arguments.Word());
     Bag::Instance()->AddItemInBag(item, Arguments::Value<int>(arguments.Rest()), /*grade=*/-1);
     session.Frame();
+}
+
+STEP("late-game") {
+    ArrangeLateGame();
+    SaveGameModule::Instance()->SaveGame();
 }
 
 STEP("give-piece") {

@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/control.h"
 #include "playtest/command.h"
@@ -16,7 +17,9 @@ constexpr std::array kTexts{"7", "-1", "0.5", "99999999999", "name", "a b", "../
 /// Plays at random, mostly on what can be tapped.
 class Monkey {
 public:
-    explicit Monkey(Session& session) : session(session), rng(session.Options().game.seed + Time::Frame()) {}
+    // The clock, unlike the frame count, goes on through a restart: no two monkeys of a script make the same moves.
+    explicit Monkey(Session& session)
+        : session(session), rng(session.Options().game.seed + Device::Now().time_since_epoch().count()) {}
 
     void Play(int moves) {
         for (int move = 0; move < moves; ++move) {
@@ -45,10 +48,14 @@ private:
     Vec2 AnyPoint() { return Vec2{rng.Value(), rng.Value()} * Screen::Size(); }
 
     std::optional<Vec2> AnyControl() {
-        std::vector<Vec2> points;
-        for (const Ref<Control>& control : World::Current().FindAll<Control>())
-            if (WhyNotTappable(control->GetNode()).empty()) points.push_back(TapPoint(control->GetNode()));
-        return points.empty() ? std::nullopt : std::optional(rng.Pick(points));
+        auto untried = World::Current().FindAll<Control>();
+        while (!untried.empty()) {
+            std::swap(untried[rng.Range(0, static_cast<int>(untried.size()))], untried.back());
+            const Node& node = untried.back()->GetNode();
+            if (WhyNotTappable(node).empty()) return TapPoint(node);
+            untried.pop_back();
+        }
+        return std::nullopt;
     }
 
     Session& session;
