@@ -64,7 +64,7 @@ TEST_F(LevelFiles, ALevelBuiltByHandIsSavedLoadedAndSavedAgainUnchanged) {
              R"(Ident="gun" Work="True" Behavior="1" RateOfFire="2.5")",
              R"(IsWork="False" Speed="45")",
              R"(KeyType="3")",
-             R"(LootIdent="diamond" IsMimic="False" LootCount="100" LootGrade="2")",
+             R"(LootIdent="diamond" IsMimic="False" LootCount="7" LootGrade="2")",
              R"(LootIdent="mimic" IsMimic="True")",
              R"(Ident="chest1" ReqDifficult="1")",
              R"(IsBoxTrigger="True" Circle_Size="8" Box_Size_x="5")",
@@ -102,8 +102,8 @@ TEST_F(LevelFiles, EveryPaletteEntryCanBePlacedAndReadBack) {
 
 TEST_F(LevelFiles, ADamagedLevelIsRefusedAndTheOpenOneStays) {
     Play("key Tab\ntap Buttons/ButtonAdd\nkey F3\ntap TabInteract\ntap Content/Spikes\nclick 800 450");
-    Save("open");
     Save("bad");
+    Save("open");
     const auto open = Stored("open");
     const auto expectRefusal = [&](std::string_view file, std::string_view reason) {
         Load("bad");

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/effects/ground_marker.h"
 #include "engine/scene/declare.h"
 #include "level/hazards/shot.h"
 
@@ -44,6 +45,7 @@ void PuzzlePedestals::SetDistance(float distance) {
     GetNode().Child(0).localPosition = {0, 0, distance};
     GetNode().Child(1).localPosition = {0, 0, -distance};
     Require<BoxCollider>().size = {1, 0.8f, 2 * distance};
+    if (const auto path = GetNode().Child(1).GetInChildren<GroundMarker>()) path->radius = 2 * distance;
 }
 
 }  // namespace merinth
