@@ -1,5 +1,3 @@
-#include <ctime>
-
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/graphics.h"
 #include "playtest/commands/bench.h"
@@ -44,18 +42,11 @@ SessionOptions WithoutScene(SessionOptions options) {
     return options;
 }
 
-/// Also reports the processor time of all threads, which tells more on a busy machine.
-void ReportDrawn(const Bench& bench, std::string_view figure, int characters, Quality quality) {
-    constexpr int kFrames = 120;
+void ReportArena(const Bench& bench, std::string_view figure, int characters, Quality quality) {
     Session arena(WithoutScene(bench.options));
     FillArena(arena, characters);
     SystemOf<Graphics>().quality = quality;
-    Bench::DrawnFrame(arena, 1);
-    const std::clock_t start = std::clock();
-    const auto firstFrame = Time::Frame();
-    bench.Report(fmt::format("{}_ms", figure), Bench::DrawnFrame(arena, kFrames));
-    bench.Report(fmt::format("{}_cpu_ms", figure),
-                 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / (Time::Frame() - firstFrame));
+    bench.ReportDrawn(figure, arena);
 }
 
 }  // namespace
@@ -73,16 +64,16 @@ GALLERY("bench") {
 }
 
 BENCH("draw30_high") {
-    ReportDrawn(bench, "draw30_high", 30, Quality::High);
+    ReportArena(bench, "draw30_high", 30, Quality::High);
     bench.Report("peak_rss_mb", Bench::PeakMegabytes());
 }
 
 BENCH("draw30_low") {
-    ReportDrawn(bench, "draw30_low", 30, Quality::Low);
+    ReportArena(bench, "draw30_low", 30, Quality::Low);
 }
 
 BENCH("draw300_high") {
-    ReportDrawn(bench, "draw300_high", 300, Quality::High);
+    ReportArena(bench, "draw300_high", 300, Quality::High);
 }
 
 BENCH("sim") {

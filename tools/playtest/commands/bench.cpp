@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
+
 #include "engine/render/renderer.h"
 
 namespace merinth {
@@ -64,6 +66,16 @@ double Bench::PeakMegabytes() {
 
 void Bench::Report(std::string_view figure, double value) const {
     PrintLine(fmt::format("{} {:.3f}", figure, value));
+}
+
+void Bench::ReportDrawn(std::string_view figure, Session& session) const {
+    constexpr int kFrames = 120;
+    DrawnFrame(session, 1);
+    const std::clock_t start = std::clock();
+    const auto firstFrame = Time::Frame();
+    Report(fmt::format("{}_ms", figure), DrawnFrame(session, kFrames));
+    Report(fmt::format("{}_cpu_ms", figure),
+           1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / (Time::Frame() - firstFrame));
 }
 
 COMMAND("bench") {

@@ -16,6 +16,9 @@ public:
     static double PeakMegabytes();
 
     void Report(std::string_view figure, double value) const;
+    /// Reports a drawn frame as FIGURE_ms, and as FIGURE_cpu_ms the processor time of all its threads, which tells more
+    /// on a busy machine.
+    void ReportDrawn(std::string_view figure, Session& session) const;
 
     /// Those of the command line, to make sessions from.
     SessionOptions options;

@@ -142,6 +142,16 @@ private:
     Problems& problems;
 };
 
+void CheckRules(const LevelBD& record, Problems& problems) {
+    const Level& level = *Level::Instance();
+    // The result window pays only for these two kinds: a puzzle is Bonus in its record alone.
+    const LevelType kind = record.levelType == LevelType::Event ? LevelType::Event : LevelType::Campaign;
+    if (level.levelType != kind) problems.push_back(fmt::format("{} must be of kind {}", SceneName(), ToText(kind)));
+    // It stays paused until its first level-up.
+    if (SceneName() == "Level1" && (level.timeOfLevel > 0 || !level.currentScene->waveEnemies.empty()))
+        problems.push_back("Level1 must have no countdown and no waves");
+}
+
 }  // namespace
 
 Problems AuditLevel(Session& session, const std::string& name) {
@@ -160,6 +170,7 @@ Problems AuditLevel(Session& session, const std::string& name) {
         audit.CheckTriggers();
         audit.CheckSpots(record, spots);
     }
+    if (record) CheckRules(*record, problems);
     return problems;
 }
 
