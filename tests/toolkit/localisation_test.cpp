@@ -18,6 +18,13 @@ protected:
     }
 };
 
+TEST(LanguageAtStart, UpperCaseFollowsTheLanguageAndSparesMarkup) {
+    Session session({.game = {.platform = {.locale = "tr"}}});
+    session.Frame();
+    EXPECT_EQ(VELMLocalizator::Instance()->Upper("iksir <color=lime>bir</color> < iki"),
+              "İKSİR <color=lime>BİR</color> < İKİ");
+}
+
 TEST(LanguageAtStart, AStoredChoiceWinsOverTheDeviceAndTheDeviceOverTheDefault) {
     struct Case {
         const char *locale, *stored, *expected, *storedAfter;
