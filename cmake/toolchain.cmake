@@ -29,8 +29,10 @@ if(MERINTH_SANITIZE)
 endif()
 
 # The time goes into the engine, so only it is worth the longer compile.
-add_compile_options(-O1)
-if(NOT MERINTH_SANITIZE)
+if(MERINTH_SANITIZE)
+    set(MERINTH_ENGINE_OPTIONS -O1)
+else()
+    add_compile_options(-O1)
     set(MERINTH_ENGINE_OPTIONS -O2 -Wno-restrict)
 endif()
 

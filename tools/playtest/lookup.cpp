@@ -115,6 +115,12 @@ bool IsShown(std::string_view path) {
     return std::ranges::any_of(NodesAt(path), [](const Node* node) { return IsShown(*node); });
 }
 
+Ref<Node> ShownNode(std::string_view path) {
+    std::vector<Node*> nodes = NodesAt(path);
+    std::erase_if(nodes, [](const Node* node) { return !IsShown(*node); });
+    return nodes.empty() ? nullptr : Ref<Node>(MostProminent(nodes));
+}
+
 Ref<Node> FindButtonCalling(std::string_view operation) {
     for (const Ref<Button>& button : World::Current().FindAll<Button>())
         for (const Binding& binding : button->onClick.bindings)

@@ -10,6 +10,8 @@ Node& FindNode(std::string_view path);
 /// An element that is visible, or a node of the world that is active. A path that leads nowhere is not shown.
 bool IsShown(const Node& node);
 bool IsShown(std::string_view path);
+/// The same as FindNode, but empty unless it is shown.
+Ref<Node> ShownNode(std::string_view path);
 /// A button that can be tapped now and is bound to this operation; empty when there is none.
 Ref<Node> FindButtonCalling(std::string_view operation);
 

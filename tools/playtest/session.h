@@ -52,6 +52,8 @@ public:
     /// Scrolls to the element if need be, and taps it. Fails if it stays hidden, covered or disabled for a moment.
     void Tap(std::string_view path);
     void Tap(Ref<Node> node);
+    /// Taps only what can be tapped at once; returns whether it did.
+    bool TapIfShown(std::string_view path);
     void Click(Vec2 point, MouseButton button = MouseButton::Left);
     void Drag(Vec2 from, Vec2 to, float seconds, MouseButton button = MouseButton::Left);
     void Hover(Vec2 point);

@@ -80,6 +80,13 @@ void Session::ScrollTo(Ref<Node> element) {
     }
 }
 
+bool Session::TapIfShown(std::string_view path) {
+    const Ref<Node> element = ShownNode(path);
+    if (!element || !WhyNotTappable(*element).empty()) return false;
+    Tap(element);
+    return true;
+}
+
 void Session::Click(Vec2 point, MouseButton button) {
     Drag(point, point, 0, button);
 }

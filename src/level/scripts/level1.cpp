@@ -7,6 +7,7 @@
 #include "level/run/level.h"
 #include "level/scripts/level_script.h"
 #include "toolkit/analytics/collect_analytics.h"
+#include "combat/hero/player.h"
 
 namespace merinth {
 
@@ -23,6 +24,7 @@ public:
         playerCamera->Show();
         camera2->Hide();
         ui->Show();
+        Player::Instance()->At("[UI]").Show();
         UI::Instance()->moveArea->canvasGroup->alpha = 0.6f;
         TutorialPanel->Require<Animation>().Play();
         Level::Instance()->currentScene->InitializeSceneQuest();
@@ -42,6 +44,7 @@ private:
     Routine Intro() {
         co_await Wait(0.05f);
         ui->Hide();
+        Player::Instance()->At("[UI]").Hide();
 
         co_await Wait(0.2f);
         const UI& interface = *UI::Instance();
