@@ -83,7 +83,7 @@ void Session::ScrollTo(Ref<Node> element) {
 bool Session::TapIfShown(std::string_view path) {
     const Ref<Node> element = ShownNode(path);
     if (!element || !WhyNotTappable(*element).empty()) return false;
-    Tap(element);
+    Click(TapPoint(*element));
     return true;
 }
 

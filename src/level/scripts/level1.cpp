@@ -1,3 +1,4 @@
+#include "combat/hero/player.h"
 #include "engine/animation/animation.h"
 #include "engine/scene/declare.h"
 #include "engine/ui/canvas_group.h"
@@ -7,7 +8,6 @@
 #include "level/run/level.h"
 #include "level/scripts/level_script.h"
 #include "toolkit/analytics/collect_analytics.h"
-#include "combat/hero/player.h"
 
 namespace merinth {
 

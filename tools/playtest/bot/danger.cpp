@@ -13,7 +13,9 @@ constexpr float kMargin = 0.5f;
 constexpr float kShotLookAhead = 7;
 constexpr int kDirections = 16;
 
-bool IsRed(const Color& color) { return color.r > 0.85f && color.g < 0.3f && color.b < 0.3f; }
+bool IsRed(const Color& color) {
+    return color.r > 0.85f && color.g < 0.3f && color.b < 0.3f;
+}
 
 }  // namespace
 

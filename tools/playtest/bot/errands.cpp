@@ -22,14 +22,18 @@ namespace {
 constexpr float kUseSlack = 1.35f, kShotSlack = 6;
 constexpr double kMechanismRest = 2.5;
 
-GameScene& Scene() { return *Level::Instance()->currentScene; }
+GameScene& Scene() {
+    return *Level::Instance()->currentScene;
+}
 
 /// The nearest active child of the holder that is wanted and within reach.
 Ref<Node> Nearest(const Node& holder, float slack, const std::function<bool(const Node&)>& isWanted) {
     std::vector<Ref<Node>> places = holder.Children();
     std::erase_if(places, [&](const Ref<Node>& place) { return !place->IsActiveInTree() || !isWanted(*place); });
-    std::ranges::stable_sort(places, {}, [](const Ref<Node>& place) { return Distance(place->Position(), Player::Instance()->Position()); });
-    const auto found = std::ranges::find_if(places, [&](const Ref<Node>& place) { return Walker::CanReach(place->Position(), slack); });
+    std::ranges::stable_sort(
+        places, {}, [](const Ref<Node>& place) { return Distance(place->Position(), Player::Instance()->Position()); });
+    const auto found = std::ranges::find_if(
+        places, [&](const Ref<Node>& place) { return Walker::CanReach(place->Position(), slack); });
     return found == places.end() ? nullptr : *found;
 }
 
@@ -47,10 +51,13 @@ int Errands::Visits(const Node& place) const {
 void Errands::Finish(Ref<Node> place) {
     if (place == NextOfRoute()) route.pop_front();
     finished.push_back(place);
-    if (place && (place->Get<Lever>() || place->Get<PuzzleInteractObject>())) mechanismsRestUntil = Time::Now() + kMechanismRest;
+    if (place && (place->Get<Lever>() || place->Get<PuzzleInteractObject>()))
+        mechanismsRestUntil = Time::Now() + kMechanismRest;
 }
 
-Ref<Node> Errands::NextOfRoute() const { return route.empty() ? nullptr : Scene().interactParent->Find(route.front()); }
+Ref<Node> Errands::NextOfRoute() const {
+    return route.empty() ? nullptr : Scene().interactParent->Find(route.front());
+}
 
 Ref<Node> Errands::Next() {
     if (const Ref<Node> step = NextOfRoute())
@@ -58,7 +65,9 @@ Ref<Node> Errands::Next() {
 
     // The last goal ends the level, so what lies nearer is taken on the way.
     const Ref<Node> goal = QuestGoal(), loot = NearestLoot();
-    const auto distance = [](const Ref<Node>& place) { return Distance(place->Position(), Player::Instance()->Position()); };
+    const auto distance = [](const Ref<Node>& place) {
+        return Distance(place->Position(), Player::Instance()->Position());
+    };
     if (loot && (!goal || !goal->Get<Enemy>() || distance(loot) < distance(goal) + 4)) return loot;
     if (goal) return goal;
     return Time::Now() >= mechanismsRestUntil ? NextMechanism() : nullptr;
@@ -80,10 +89,12 @@ Ref<Node> Errands::QuestGoal() const {
     const auto isEnemy = [](const Node& place) { return static_cast<bool>(place.Get<Enemy>()); };
     if (const Ref<Node> enemy = Nearest(*Scene().enemiesParent, Walker::kWithinArm, isEnemy)) return enemy;
     if (type == SceneQuest::QuestType::FindItem)
-        return Nearest(*Scene().interactParent, kUseSlack, [&](const Node& place) { return place.name == quest->ident; });
+        return Nearest(*Scene().interactParent, kUseSlack,
+                       [&](const Node& place) { return place.name == quest->ident; });
 
     const Ref<Node> zone = Nearest(*Scene().specialParent, kUseSlack, [&](const Node& place) {
-        if (const auto flag = place.Get<FlagForCapture>()) return type == SceneQuest::QuestType::CaptureFlag && !flag->captured;
+        if (const auto flag = place.Get<FlagForCapture>())
+            return type == SceneQuest::QuestType::CaptureFlag && !flag->captured;
         const auto once = place.Get<OneTimeZone>();
         return once && !once->_entered;
     });
@@ -96,13 +107,16 @@ Ref<Node> Errands::NextMechanism() const {
     const Player& hero = *Player::Instance();
     const Node& holder = *Scene().interactParent;
     const Ref<Node> sure = Nearest(holder, kUseSlack, [&](const Node& place) {
-        if (const auto lock = place.Get<PuzzleKeyActivator>()) return !lock->_used && hero.GetPuzzlePickedItemCount("key" + ToText(lock->keyType)) > 0;
-        if (const auto plate = place.Get<PressButton>()) return !plate->containStone && hero.GetPuzzlePickedItemCount(Stone::kIdent) > 0;
+        if (const auto lock = place.Get<PuzzleKeyActivator>())
+            return !lock->_used && hero.GetPuzzlePickedItemCount("key" + ToText(lock->keyType)) > 0;
+        if (const auto plate = place.Get<PressButton>())
+            return !plate->containStone && hero.GetPuzzlePickedItemCount(Stone::kIdent) > 0;
         return static_cast<bool>(place.Get<PuzzlePickupItem>());
     });
     if (sure) return sure;
 
-    const bool awaitsEnemies = Scene().GetActiveQuest() && Scene().GetActiveQuest()->questType == SceneQuest::QuestType::KillWave;
+    const bool awaitsEnemies =
+        Scene().GetActiveQuest() && Scene().GetActiveQuest()->questType == SceneQuest::QuestType::KillWave;
     if (awaitsEnemies) return {};
     return Nearest(holder, kUseSlack, [&](const Node& place) { return place.Get<Lever>() && Visits(place) == 0; });
 }

@@ -1,13 +1,17 @@
 #include "playtest/bot/hub_bot.h"
 
+#include "hub/equipment/hub_slots.h"
 #include "hub/shell/hub_ui.h"
 #include "playtest/lookup.h"
 #include "state/catalogue/bd.h"
 #include "state/catalogue/level_bd.h"
+#include "state/heroes/character_data.h"
+#include "state/heroes/player_character.h"
 #include "state/items/bag.h"
 #include "state/items/equip_item.h"
 #include "state/items/equipment.h"
 #include "state/player/provider.h"
+#include "state/village/village_engine.h"
 
 namespace merinth {
 namespace {
@@ -16,14 +20,24 @@ namespace {
 constexpr float kQuiet = 1.2f, kGlance = 0.2f;
 constexpr float kBreak = 2 * 60 * 60;
 
-constexpr std::string_view kGreetingButtons[] = {
-    "REWARD/Window/ButtonClaim", "LEVEL_UP/Window/ButtonClaim", "ADS_BONUS/Window/ButtonClaim", "NEW_DAY/Window/ButtonClose",
-    "Ask/Window/ButtonClose", "Page0/ButtonContinue", "Page1/ButtonContinue", "Page2/ButtonContinue",
-    "Page2/ButtonBuildings", "Page2/ButtonFlag", "Page2/ButtonBuy", "Page2/ButtonContinue2", "Page2/ButtonEnd"};
+constexpr std::string_view kGreetingButtons[] = {"REWARD/Window/ButtonClaim",
+                                                 "LEVEL_UP/Window/ButtonClaim",
+                                                 "ADS_BONUS/Window/ButtonClaim",
+                                                 "NEW_DAY/Window/ButtonClose",
+                                                 "Ask/Window/ButtonClose",
+                                                 "Page0/ButtonContinue",
+                                                 "Page1/ButtonContinue",
+                                                 "Page2/ButtonContinue",
+                                                 "Page2/ButtonBuildings",
+                                                 "Page2/ButtonFlag",
+                                                 "Page2/ButtonBuy",
+                                                 "Page2/ButtonContinue2",
+                                                 "Page2/ButtonEnd"};
 
 using Slot = GameItem::EquipSlot;
 /// Where gold goes first.
-constexpr Slot kSlots[] = {Slot::Sword, Slot::Armor, Slot::Bow, Slot::Belt, Slot::Shield, Slot::Ring, Slot::Pendant, Slot::Arrow};
+constexpr Slot kSlots[] = {Slot::Sword,  Slot::Armor, Slot::Bow,     Slot::Belt,
+                           Slot::Shield, Slot::Ring,  Slot::Pendant, Slot::Arrow};
 
 /// The piece's main value before enchanting, which a player expects to make up.
 float Promise(const GameItem& item) {
@@ -56,6 +70,20 @@ Ref<EquipItem> NextToEnchant() {
     return next;
 }
 
+Ref<Node> TileOf(const GameItem& item) {
+    for (const char* grid : {"Weapons", "Armors"})
+        for (const Ref<HubBagSlot>& tile : FindNode(grid).ChildrenWith<HubBagSlot>())
+            if (tile->item.Get() == &item) return tile->GetNode();
+    throw Failure("the bag does not show {}", item.ident);
+}
+
+bool CanTrainHero() {
+    const PlayerCharacter& hero = *CharacterData::Instance()->model;
+    return VillageEngine::Instance()->CheckBuildingLevel("training_camp", 0) &&
+           Bag::Instance()->gold >= hero.GetGoldCountForLevelImprove() &&
+           Bag::Instance()->GetItemCount("heroRune") >= hero.GetRunesCountForLevelImprove();
+}
+
 }  // namespace
 
 void HubBot::Arrive() {
@@ -63,29 +91,50 @@ void HubBot::Arrive() {
     float quiet = 0;
     session.Until("the hub is at rest", [&] {
         session.Wait(kGlance);
-        const bool hasTapped = std::ranges::any_of(kGreetingButtons, [&](std::string_view path) { return session.TapIfShown(path); });
+        const bool hasTapped =
+            std::ranges::any_of(kGreetingButtons, [&](std::string_view path) { return session.TapIfShown(path); });
         quiet = hasTapped || !WhyNotTappable(FindNode("ButtonPLAY")).empty() ? 0 : quiet + kGlance;
         return quiet > kQuiet;
     });
 }
 
 void HubBot::Spend() {
-    Dress();
-    Enchant();
+    if (session.TapIfShown("MENU/ButtonEQUIP")) {
+        Dress();
+        Enchant();
+        session.Tap("MENU/ButtonCAMPAIGN");
+    }
+    TrainHero();
     if (session.TapIfShown("MENU/ButtonTALENTS")) LearnTalents();
     session.Tap("MENU/ButtonCAMPAIGN");
 }
 
 void HubBot::Dress() {
-    for (const Slot slot : kSlots)
-        if (const Ref<GameItem> item = BetterPiece(slot)) { Equipment::Instance()->RemoveItemFromSlot(slot); Equipment::Instance()->EquipItem(*item); } //TEMP
+    for (const Slot slot : kSlots) {
+        const Ref<GameItem> item = BetterPiece(slot);
+        if (!item) continue;
+        session.Tap(TileOf(*item));
+        session.Tap("BUTTONS/ButtonEQUIP");
+    }
 }
 
 void HubBot::Enchant() {
     while (const Ref<EquipItem> piece = NextToEnchant()) {
-        Bag::Instance()->RemoveGold(piece->GetRequiredGoldForEnchant()); Bag::Instance()->RemoveItemFromBag(piece->itemForEnchant->ident, piece->GetRequiredItemCountForEnchant()); //TEMP
-        piece->RemoveItemBonusFromCharacter(); ++piece->enchant; piece->ApplyItemBonusForCharacter(); //TEMP
+        const int before = piece->enchant;
+        session.Tap("Worn/" + ToText(piece->Require<GameItem>().equipSlot));
+        session.Tap("ButtonIMPROVE");
+        session.Tap("ItemInfo/Window/ButtonClose");
+        if (piece->enchant == before) throw Failure("{} was not enchanted", piece->GetNode().name);
     }
+}
+
+void HubBot::TrainHero() {
+    if (!CanTrainHero()) return;
+    session.Tap("ButtonCharacters");
+    session.Tap("ButtonTraining");
+    while (CanTrainHero() && session.TapIfShown("Buttons/ButtonUpgrade")) session.Wait(kGlance);
+    session.Tap("Training/Header/ButtonBack");
+    session.Tap("CHARACTERS/Header/ButtonBack");
 }
 
 void HubBot::LearnTalents() {
@@ -101,7 +150,8 @@ void HubBot::Build() {
     if (!session.TapIfShown("ButtonVillage")) return;
     session.Tap("CurrBuildingPanel/ButtonBuildings");
     session.Frame();
-    const Ref<Node> offer = ShownNode("Notification/BuildText");
+    Ref<Node> offer = ShownNode("training_camp/Notification/BuildText");
+    if (!offer) offer = ShownNode("Notification/BuildText");
     if (offer) {
         session.Tap(offer->Parent()->Parent());
         session.Tap("BuyPanel/Window/ButtonCONFIRM");

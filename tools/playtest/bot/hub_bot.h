@@ -24,6 +24,7 @@ public:
 private:
     void Dress();
     void Enchant();
+    void TrainHero();
     void LearnTalents();
 
     Session& session;

@@ -25,14 +25,19 @@ constexpr double kRethinkErrand = 0.5, kGiveUpErrand = 40;
 constexpr float kPotionBelow = 0.45f;
 
 /// The most wanted first; the rest are taken only when none of these is offered.
-constexpr std::string_view kFavouriteSkills[] = {"SkillVampiric", "SkillWildSweep", "SkillSwordPower", "SkillSwordSpeed", "SkillHealth",
-                                                 "SkillDefence", "SkillEnemyStun", "SkillCriticalChance", "SkillEvasion"};
+constexpr std::string_view kFavouriteSkills[] = {"SkillVampiric",   "SkillWildSweep",      "SkillSwordPower",
+                                                 "SkillSwordSpeed", "SkillHealth",         "SkillDefence",
+                                                 "SkillEnemyStun",  "SkillCriticalChance", "SkillEvasion"};
 
 constexpr std::string_view kWindowButtons[] = {"ButtonLesson", "SKILL_BLESSING/Window/ButtonOK", "Standart/ButtonTake",
                                                "Prize/Window/ButtonTake"};
 
-Player& Hero() { return *Player::Instance(); }
-float DistanceTo(const Node& place) { return Length(Flat(place.Position() - Hero().Position())); }
+Player& Hero() {
+    return *Player::Instance();
+}
+float DistanceTo(const Node& place) {
+    return Length(Flat(place.Position() - Hero().Position()));
+}
 
 bool IsInSight(const Node& target) {
     const Vec3 from = Hero().Position() + kUp, offset = target.Position() + kUp - from;
@@ -45,37 +50,45 @@ bool IsInSight(const Node& target) {
 /// What the hero would strike by itself with this reach.
 Ref<Node> AutomaticTarget(float reach) {
     const std::vector<Ref<Node>> near = OverlapSphere(Hero().Position(), reach, kTargetMask);
-    return near.empty() ? nullptr : std::ranges::min(near, {}, [](const Ref<Node>& target) { return DistanceTo(*target); });
+    return near.empty() ? nullptr
+                        : std::ranges::min(near, {}, [](const Ref<Node>& target) { return DistanceTo(*target); });
 }
 
 bool WantsBow(const Node& target) {
     if (!Walker::CanReach(target.Position(), 1.8f)) return true;
     const auto enemy = target.Get<Enemy>();
     const auto weakness = enemy ? enemy->preferredWeaponHit : Enemy::PreferredWeaponHit::Universal;
-    const float sword = Hero().GetSwordPower() * Hero().GetSwordAttackSpeed() / (weakness == Enemy::PreferredWeaponHit::Distance ? 2 : 1);
-    const float bow = Hero().GetBowPower() * Hero().GetBowAttackSpeed() / (weakness == Enemy::PreferredWeaponHit::Melee ? 2 : 1);
+    const float sword = Hero().GetSwordPower() * Hero().GetSwordAttackSpeed() /
+                        (weakness == Enemy::PreferredWeaponHit::Distance ? 2 : 1);
+    const float bow =
+        Hero().GetBowPower() * Hero().GetBowAttackSpeed() / (weakness == Enemy::PreferredWeaponHit::Melee ? 2 : 1);
     return bow > sword;
 }
 
-std::string RouteOfLevel() { return Files::Read(PlaytestFolder() / "../../tests/routes" / (SceneName() + ".route")).value_or(""); }
+std::string RouteOfLevel() {
+    return Files::Read(PlaytestFolder() / "../../tests/routes" / (SceneName() + ".route")).value_or("");
+}
 
 }  // namespace
 
-LevelBot::LevelBot(Session& session, bool dodges) : session(session), dodges(dodges), walker(session), errands(RouteOfLevel()) {}
+LevelBot::LevelBot(Session& session, bool dodges)
+    : session(session), dodges(dodges), walker(session), errands(RouteOfLevel()) {}
 
 LevelBot::Result LevelBot::Play() {
     if (!Level::Exists()) throw Failure("no level is loaded");
     const double began = Time::UnscaledNow();
     while (!Level::Instance()->LevelEnd) {
-        if (Time::UnscaledNow() - began > kLongestLevel && getenv("STUCK")) { session.Shot("/tmp/lead/stuck-" + SceneName() + ".png"); for (auto e : Level::Instance()->currentScene->enemiesParent->Children()) if (e->IsActive()) Log::Warning("{} {}", e->Path(), ToText(e->Position())); } //TEMP
         if (Time::UnscaledNow() - began > kLongestLevel)
-            throw Failure("{} does not end: the hero stands at {}, bound for {}", SceneName(), ToText(Hero().Position()), errand ? errand->Path() : "nowhere");
+            throw Failure("{} does not end: the hero stands at {}, bound for {}", SceneName(),
+                          ToText(Hero().Position()), errand ? errand->Path() : "nowhere");
         if (!AnswerWindows()) Act();
         session.Frame(kFramesPerThought);
     }
     walker.Stand();
-    const Result result{UI::Instance()->levelCompleteWindow->isWin, static_cast<float>(Time::UnscaledNow() - began), Ratio(Hero().hp, Hero().GetMaxHP())};
-    session.Until("the result can be left", [] { return WhyNotTappable(UI::Instance()->levelCompleteWindow->At("ButtonContinue")).empty(); });
+    const Result result{UI::Instance()->levelCompleteWindow->isWin, static_cast<float>(Time::UnscaledNow() - began),
+                        Ratio(Hero().hp, Hero().GetMaxHP())};
+    session.Until("the result can be left",
+                  [] { return WhyNotTappable(UI::Instance()->levelCompleteWindow->At("ButtonContinue")).empty(); });
     return result;
 }
 
@@ -83,15 +96,19 @@ bool LevelBot::AnswerWindows() {
     const UI& ui = *UI::Instance();
     const auto windows = ui.At("SafeArea/[WINDOWS]").Children();
     const bool isCovered = std::ranges::any_of(windows, [](const Ref<Node>& window) { return window->IsActive(); });
-    const bool isWaiting = !ui.GetNode().IsActive() || ui.startLevelTransition->IsActive() || ui.sceneSwitcherTransition->IsActive();
+    const bool isWaiting =
+        !ui.GetNode().IsActive() || ui.startLevelTransition->IsActive() || ui.sceneSwitcherTransition->IsActive();
     if (!isCovered && !isWaiting) return false;
 
     walker.Stand();
-    if (isWaiting || std::ranges::any_of(kWindowButtons, [&](std::string_view path) { return session.TapIfShown(path); })) return true;
+    if (isWaiting ||
+        std::ranges::any_of(kWindowButtons, [&](std::string_view path) { return session.TapIfShown(path); }))
+        return true;
     if (ui.levelUpWindow->IsActive())
         ChooseSkill(*ui.levelUpWindow, ui.levelUpSkillOffer);
     else if (ui.rouletteWindow->IsActive())
-        session.TapIfShown(ui.rouletteWindow->At("ButtonSPIN/ADS").IsActive() ? "ROULETTE/ButtonCLOSE" : "ROULETTE/ButtonSPIN");
+        session.TapIfShown(ui.rouletteWindow->At("ButtonSPIN/ADS").IsActive() ? "ROULETTE/ButtonCLOSE"
+                                                                              : "ROULETTE/ButtonSPIN");
     else if (ui.startSkillWindow->IsActive())
         ChooseSkill(*ui.startSkillWindow, ui.startSkillOffer);
     return true;
@@ -122,7 +139,8 @@ Ref<Enemy> LevelBot::Attacker() const {
     std::erase_if(enemies, [](const Ref<Enemy>& enemy) { return !enemy->IsLive() || !enemy->target; });
     std::ranges::stable_sort(enemies, {}, [](const Ref<Enemy>& enemy) { return DistanceTo(enemy->GetNode()); });
     const auto found = std::ranges::find_if(enemies, [](const Ref<Enemy>& enemy) {
-        return Walker::CanReach(enemy->Position(), Walker::kWithinArm) || (DistanceTo(enemy->GetNode()) < Hero().GetBowAttackDistance() && IsInSight(enemy->GetNode()));
+        return Walker::CanReach(enemy->Position(), Walker::kWithinArm) ||
+               (DistanceTo(enemy->GetNode()) < Hero().GetBowAttackDistance() && IsInSight(enemy->GetNode()));
     });
     return found == enemies.end() ? nullptr : *found;
 }
@@ -166,7 +184,8 @@ bool LevelBot::UseWhatIsOffered() {
 
 STEP("autoplay") {
     const LevelBot::Result result = LevelBot(session).Play();
-    Log::Info("autoplay: {} in {:.0f} s with {:.0f}% health", result.isWon ? "won" : "lost", result.seconds, result.healthLeft * 100);
+    Log::Info("autoplay: {} in {:.0f} s with {:.0f}% health", result.isWon ? "won" : "lost", result.seconds,
+              result.healthLeft * 100);
 }
 
 }  // namespace merinth

@@ -13,7 +13,9 @@ namespace {
 constexpr float kLookAhead = 0.9f;
 constexpr double kPatience = 3, kDaring = 1.4;
 
-Vec3 HeroPlace() { return Player::Instance()->Position(); }
+Vec3 HeroPlace() {
+    return Player::Instance()->Position();
+}
 
 std::vector<Vec3> WayTo(Vec3 point) {
     Navigation& navigation = SystemOf<Navigation>();

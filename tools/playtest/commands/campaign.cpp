@@ -24,7 +24,9 @@ std::vector<std::string> LevelNames() {
 }
 
 /// Good until the next restart.
-const LevelBD& Record(std::string_view name) { return *BD::Instance()->GetGameLevel(name); }
+const LevelBD& Record(std::string_view name) {
+    return *BD::Instance()->GetGameLevel(name);
+}
 
 class CampaignRun {
 public:
@@ -34,7 +36,8 @@ public:
     bool Play(Difficult difficulty, std::string_view last = {}) {
         for (const std::string& name : LevelNames()) {
             const bool isPuzzle = Record(name).levelType == LevelType::Bonus;
-            if (!Record(name).IsComplete(isPuzzle ? Difficult::Medium : difficulty) && !Win(name, difficulty)) return false;
+            if (!Record(name).IsComplete(isPuzzle ? Difficult::Medium : difficulty) && !Win(name, difficulty))
+                return false;
             if (Record(name).LevelSceneName == last) break;
         }
         return true;
@@ -44,7 +47,8 @@ private:
     bool Win(const std::string& name, Difficult difficulty) {
         const std::string scene = Record(name).LevelSceneName;
         const bool isBoss = Record(name).isBossLevel;
-        if (style == Style::Still && isBoss) Report(scene + " still", difficulty, 1, Try(name, difficulty, /*dodges=*/false));
+        if (style == Style::Still && isBoss)
+            Report(scene + " still", difficulty, 1, Try(name, difficulty, /*dodges=*/false));
 
         LevelBot::Result result;
         int tries = 0;
@@ -93,14 +97,17 @@ int LevelsWon(Difficult difficulty) {
 
 STEP("campaign") {
     const std::string last = arguments.Word();
-    if (!CampaignRun(session, Style::Usual).Play(Difficult::Easy, last)) throw Failure("the bot did not get past {}", last);
+    if (!CampaignRun(session, Style::Usual).Play(Difficult::Easy, last))
+        throw Failure("the bot did not get past {}", last);
 }
 
 COMMAND("campaign") {
     const std::string manner = invocation.argument.value_or("easy");
-    const std::map<std::string, std::pair<Style, Difficult>> manners{
-        {"easy", {Style::Usual, Difficult::Easy}}, {"medium", {Style::Usual, Difficult::Medium}}, {"hard", {Style::Usual, Difficult::Hard}},
-        {"thrifty", {Style::Thrifty, Difficult::Easy}}, {"still", {Style::Still, Difficult::Easy}}};
+    const std::map<std::string, std::pair<Style, Difficult>> manners{{"easy", {Style::Usual, Difficult::Easy}},
+                                                                     {"medium", {Style::Usual, Difficult::Medium}},
+                                                                     {"hard", {Style::Usual, Difficult::Hard}},
+                                                                     {"thrifty", {Style::Thrifty, Difficult::Easy}},
+                                                                     {"still", {Style::Still, Difficult::Easy}}};
     if (!manners.contains(manner)) throw Failure("expected easy, medium, hard, thrifty or still");
     const auto [style, hardest] = manners.at(manner);
 
@@ -108,9 +115,11 @@ COMMAND("campaign") {
     session.Boot();
     if (SceneName() == "Hub") HubBot(session).Arrive();
     CampaignRun run(session, style);
-    const bool isWon = std::ranges::all_of(std::array{Difficult::Easy, Difficult::Medium, Difficult::Hard},
-                                           [&, hardest = hardest](Difficult difficulty) { return difficulty > hardest || run.Play(difficulty); });
-    const auto total = std::ranges::count_if(LevelNames(), [](const std::string& name) { return Record(name).levelType == LevelType::Campaign; });
+    const bool isWon = std::ranges::all_of(
+        std::array{Difficult::Easy, Difficult::Medium, Difficult::Hard},
+        [&, hardest = hardest](Difficult difficulty) { return difficulty > hardest || run.Play(difficulty); });
+    const auto total = std::ranges::count_if(
+        LevelNames(), [](const std::string& name) { return Record(name).levelType == LevelType::Campaign; });
     PrintLine(fmt::format("campaign: {}/{}", LevelsWon(hardest), total));
     return isWon;
 }
