@@ -1,0 +1,92 @@
+#include "combat/fight_test.h"
+#include "combat/skills/passive_skill.h"
+#include "engine/ui/rect_transform.h"
+#include "level/loot/level_chest.h"
+#include "level/result/level_complete_window.h"
+#include "level/shrines/level_roulette_window.h"
+#include "state/catalogue/bd.h"
+#include "state/catalogue/level_bd.h"
+#include "state/items/bag.h"
+#include "state/items/items_bd.h"
+
+namespace merinth {
+namespace {
+
+using LevelRun = FightTest;
+
+LevelBD& Record() {
+    return *Provider::Instance()->targetLevel;
+}
+
+TEST_F(LevelRun, AWinPaysRewardAndTallyOnceAndLeavesTheCatalogueAlone) {
+    Begin("<node use='Chest' pos='0 0 1.8' count='70'/>");
+    const size_t listedItems = Record().easyItemsReward.size();
+    Tap("ButtonAction");
+    Level::Instance()->AddLevelLoot(ItemsBD::Instance()->resourceWoodItem, 3, 0);
+    Level::Instance()->GameLevelComplete();
+    Hero().Hit(10 * kHealth, false, false, false);
+    UI::Instance()->levelCompleteWindow->ShowWindow(true);
+
+    EXPECT_EQ(Bag::Instance()->gold, Record().easyGoldReward + 70);
+    EXPECT_EQ(Bag::Instance()->GetItemCount("resourceWood"), 3);
+    EXPECT_EQ(Record().easyItemsReward.size(), listedItems);
+    EXPECT_TRUE(Record().easyComplete);
+
+    LoadScene("Field");
+    EXPECT_TRUE(The<LevelChest>("Chest")._used);
+}
+
+TEST_F(LevelRun, LeavingPaysOnlyTheTally) {
+    Begin();
+    Level::Instance()->goldCollected = 12;
+    Tap("ButtonPause");
+    Wait(0.2f);
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("ButtonLeave");
+    UntilVisible("LOSE/Panel");
+    EXPECT_EQ(Bag::Instance()->gold, 12);
+    EXPECT_FALSE(Record().easyComplete);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(LevelRun, AQuestWithNothingToDoCountsAsDone) {
+    Begin();
+    GameScene& scene = *Level::Instance()->currentScene;
+    scene.sceneQuests = {{.targetProgress = 0}, {.questType = SceneQuest::QuestType::ReachPosition}};
+    EXPECT_EQ(Level::Instance()->GetLevelProgressCount(), 50);
+    scene.InitializeSceneQuest();
+    EXPECT_EQ(scene.GetActiveQuestIndex(), 1);
+}
+
+TEST_F(LevelRun, WithTooFewSkillsLeftTheSpareButtonsAreHidden) {
+    Begin();
+    BD::Instance()->passiveSkills = {Template("SkillHealth"), Template("SkillWildSweep")};
+    Hero().AddPassiveSkill(Template("SkillWildSweep").Require<PassiveSkill>());
+    Level::Instance()->AddPlayerExp(Level::Instance()->expToLevel);
+    const Node& window = UI::Instance()->levelUpWindow->At("Window");
+    EXPECT_FALSE(window.At("Button2").IsActive());
+    Tap("LEVEL_UP/Window/Button1");
+    EXPECT_GT(Hero().bonusHp, 0);
+}
+
+TEST_F(LevelRun, TheWheelPaysTheSectorThatIsSeenUnderThePointer) {
+    Begin();
+    BD::Instance()->passiveSkills.clear();
+    auto& wheel = UI::Instance()->rouletteWindow->Require<LevelRouletteWindow>();
+    for (int spin = 0; spin < 4; ++spin) {
+        Provider::Instance()->dailyLevelRoulette = 0;
+        wheel.normalRewards[5] = wheel.normalRewards[1];
+        wheel.ShowWindow();
+        wheel.SetActive("ButtonSPIN", true);
+        Tap("ButtonSPIN");
+        UntilVisible("Prize/Window");
+        const auto height = [](const Ref<Node>& label) { return ScreenRect(*label).Center().y; };
+        EXPECT_EQ(std::ranges::max(wheel.normalRewardsPanel->Children(), {}, height)->SiblingIndex(), wheel.prizePlace);
+        Tap("Prize/Window/ButtonTake");
+    }
+    EXPECT_EQ(SpecialWheelGold(300, 5, 10), 1200);
+    EXPECT_EQ(SpecialWheelGold(4000, 1, 0), 2000);
+}
+
+}  // namespace
+}  // namespace merinth
