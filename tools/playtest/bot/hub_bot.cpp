@@ -157,7 +157,7 @@ void HubBot::Build() {
         session.Tap("BuyPanel/Window/ButtonCONFIRM");
         session.UntilVisible("CurrBuildingPanel");
     } else {
-        session.Tap("BuildingsList/Window/ButtonClose");
+        session.Tap("BuildingsList/Panel/ButtonClose");
     }
     session.Tap("VILLAGE/Header/ButtonBack");
 }
