@@ -3,9 +3,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "hub/shell/deals.h"
-#include "hub/shell/hub_screen.h"
 #include "hub/shell/hub_ui.h"
 #include "hub/shell/item_tile.h"
+#include "hub/shell/panel_screen.h"
 #include "hub/shell/tabs.h"
 #include "state/common.h"
 #include "state/goals/global_main_quests.h"
@@ -29,19 +29,8 @@ struct LoginDay {
 
 /// The seven-day login track, and the rewards for time played today. Gold in either table is the login gold, which
 /// follows the player's level.
-class DailyScreen : public HubScreen {
+class DailyScreen : public PanelScreen {
 public:
-    void ShowScreen() override {
-        HubScreen::ShowScreen();
-        UpdateScreen();
-        GetNode().Show();
-    }
-
-    void HideScreen() override {
-        HubScreen::HideScreen();
-        GetNode().Hide();
-    }
-
     void UpdateScreen() override {
         UpdateTimeSpentSection();
         UpdateLoginSection();

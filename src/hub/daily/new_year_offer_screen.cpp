@@ -1,7 +1,7 @@
 #include "engine/scene/declare.h"
 #include "hub/shell/deals.h"
-#include "hub/shell/hub_screen.h"
 #include "hub/shell/hub_ui.h"
+#include "hub/shell/panel_screen.h"
 #include "state/items/item_reward.h"
 #include "state/player/provider.h"
 #include "state/save/save_game_module.h"
@@ -9,19 +9,8 @@
 namespace merinth {
 
 /// The seasonal gift, which can be taken once.
-class NewYearOfferScreen : public HubScreen {
+class NewYearOfferScreen : public PanelScreen {
 public:
-    void ShowScreen() override {
-        HubScreen::ShowScreen();
-        UpdateScreen();
-        GetNode().Show();
-    }
-
-    void HideScreen() override {
-        HubScreen::HideScreen();
-        GetNode().Hide();
-    }
-
     void UpdateScreen() override {
         content->At("FreeGift").SetActive(!IsTaken());
         content->At("Taken").SetActive(IsTaken());

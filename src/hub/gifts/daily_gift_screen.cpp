@@ -47,17 +47,6 @@ COMPONENT(DailyGiftScreen, HubScreen) {
 }
 COMPONENT(ExtraQuestsScreen, DailyGiftScreen) {}
 
-void DailyGiftScreen::ShowScreen() {
-    HubScreen::ShowScreen();
-    UpdateScreen();
-    GetNode().Show();
-}
-
-void DailyGiftScreen::HideScreen() {
-    HubScreen::HideScreen();
-    GetNode().Hide();
-}
-
 void DailyGiftScreen::UpdateScreen() {
     const Provider& provider = *Provider::Instance();
     for (const auto& panel : dailyOffersPanels) panel->Hide();

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "hub/shell/hub_screen.h"
+#include "hub/shell/panel_screen.h"
 #include "state/items/item_reward.h"
 
 namespace merinth {
 
 /// A screen with the gift of the day: one of three bundles, for an advertisement.
-class DailyGiftScreen : public HubScreen {
+class DailyGiftScreen : public PanelScreen {
 public:
-    void ShowScreen() override;
-    void HideScreen() override;
     void UpdateScreen() override;
 
     virtual void GetDailyAdGifts() = 0;

@@ -2,8 +2,8 @@
 #include "engine/scene/declare.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
-#include "hub/shell/hub_screen.h"
 #include "hub/shell/hub_ui.h"
+#include "hub/shell/panel_screen.h"
 #include "level/shrines/level_roulette_reward.h"
 #include "level/shrines/wheel_spin.h"
 #include "state/ads/reward_offer.h"
@@ -30,18 +30,11 @@ bool IsAdTicketDue() {
 }  // namespace
 
 /// The hub's prize wheel: one ticket a spin.
-class RouletteScreen : public HubScreen {
+class RouletteScreen : public PanelScreen {
 public:
-    void ShowScreen() override {
-        HubScreen::ShowScreen();
-        UpdateScreen();
-        GetNode().Show();
-    }
-
     void HideScreen() override {
-        HubScreen::HideScreen();
+        PanelScreen::HideScreen();
         Hub().UpdateHome();
-        GetNode().Hide();
     }
 
     void UpdateScreen() override {
