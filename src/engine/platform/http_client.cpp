@@ -13,7 +13,7 @@ using Result = HttpRequest::Result;
 constexpr size_t kLargestReply = 4 << 20;
 constexpr long kMostRedirects = 5;
 constexpr long kFirstErrorStatus = 400;
-constexpr std::chrono::milliseconds kSimulatedPatience{1000};
+constexpr std::chrono::milliseconds kSimulatedPatience{3000};
 constexpr int kPollMilliseconds = 10;
 
 size_t TakeBody(char* bytes, size_t, size_t count, HttpTransfer* transfer) {
