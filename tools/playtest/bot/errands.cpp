@@ -63,12 +63,15 @@ Ref<Node> Errands::Next() {
     if (const Ref<Node> step = NextOfRoute())
         return Time::Now() >= mechanismsRestUntil && Walker::CanReach(step->Position(), kUseSlack) ? step : nullptr;
 
+    // Loot behind a bend seems to move away on the walk to it, so the choice is kept.
+    if (soughtLoot && soughtLoot->IsActiveInTree() && Visits(*soughtLoot) == 0) return soughtLoot;
+
     // The last goal ends the level, so what lies nearer is taken on the way.
     const Ref<Node> goal = QuestGoal(), loot = NearestLoot();
     const auto distance = [](const Ref<Node>& place) {
         return Distance(place->Position(), Player::Instance()->Position());
     };
-    if (loot && (!goal || !goal->Get<Enemy>() || distance(loot) < distance(goal) + 4)) return loot;
+    if (loot && (!goal || !goal->Get<Enemy>() || distance(loot) < distance(goal) + 4)) return soughtLoot = loot;
     if (goal) return goal;
     return Time::Now() >= mechanismsRestUntil ? NextMechanism() : nullptr;
 }

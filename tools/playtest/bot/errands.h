@@ -26,6 +26,7 @@ private:
 
     std::deque<std::string> route;
     std::vector<Ref<Node>> finished;
+    Ref<Node> soughtLoot;
     /// A pedestal's shot may still be on its way.
     double mechanismsRestUntil = 0;
 };
