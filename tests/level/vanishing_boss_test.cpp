@@ -41,9 +41,15 @@ TEST_F(VanishingBossTest, ItComesWithTheBarsLeavesWhileTheFloorBurnsAndReturns) 
     EXPECT_EQ(lossAt(gap), 0);
     EXPECT_FALSE(Level::Instance()->LevelEnd) << "a vanished boss is not a beaten one";
 
+    Hero().GetNode().SetPosition(stripe);
     Until("the boss is back", hasEntered);
     EXPECT_FALSE(aim.IsActive() || fire.IsActive());
+    Hero().hp = kHealth;
     Until("it fights again", [] { return Hero().hp < kHealth; });
+
+    Hero().GetNode().SetPosition(gap);
+    Until("the floor burns again", [&] { return fire.IsActive(); });
+    EXPECT_EQ(lossAt(gap), 0) << "the stripe has forgotten the hero who stood in it as it went out";
 }
 
 }  // namespace
