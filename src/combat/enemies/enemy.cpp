@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/declare.h"
 #include "engine/ui/widget.h"
+#include "level/interface/ui.h"
 #include "level/loot/drops.h"
 #include "level/quests/game_scene.h"
 #include "level/run/level.h"
@@ -189,6 +190,8 @@ void Enemy::AdvanceKillQuest() {
 }
 
 void Enemy::SetTarget(Ref<Player> hero, bool alsoForOther) {
+    // Time runs behind the choice of the first skill, and the hero cannot move until it is made.
+    if (hero && UI::Instance()->startSkillWindow->IsActive()) return;
     target = hero;
     SetActive("[OTHER]/AgressionZone", false);
     if (alsoForOther) SetTargetForOther(hero);
