@@ -1,6 +1,7 @@
 #include "hub/shell/hub_ui.h"
 
 #include "engine/animation/animation.h"
+#include "engine/core/text.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -24,6 +25,7 @@
 #include "state/player/provider.h"
 #include "state/village/village_engine.h"
 #include "toolkit/ads/ads_manager.h"
+#include "toolkit/localisation/localizator.h"
 
 namespace merinth {
 
@@ -197,8 +199,10 @@ void HubUI::SetAvatarModel(const PlayerCharacter& hero) {
     ReplaceModel(*playerModelForAvatar, hero);
 }
 
+// A number names a text of the table.
 void HubUI::ShowTextNotification(const std::string& text) {
-    SetText(*textNotificationPanel, "Window/Text", text);
+    const std::optional<int> id = ParseInt(text);
+    SetText(*textNotificationPanel, "Window/Text", id ? VELMLocalizator::GetText(*id) : text);
     textNotificationPanel->Show();
 }
 
