@@ -8,7 +8,7 @@
 namespace merinth {
 
 COMPONENT(Collider, Component) {
-    FIELDS(isTrigger, moves, center);
+    FIELDS(onlyLayer, isTrigger, moves, center);
 }
 
 COMPONENT(BoxCollider, Collider) {

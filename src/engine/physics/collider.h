@@ -15,6 +15,8 @@ public:
     bool isTrigger = false;
     /// For characters and missiles. A trigger meets another collider only when one of the two has this set.
     bool moves = false;
+    /// A trigger with this set looks only for moving colliders on that layer.
+    int onlyLayer = -1;
     Vec3 center{0};
 
 private:

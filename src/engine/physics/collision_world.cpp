@@ -72,13 +72,23 @@ void CollisionWorld::Step(Phase phase) {
 
 CollisionWorld::Contacts CollisionWorld::FindContacts() const {
     std::vector<const Body*> all, movers;
+    std::map<int, std::vector<const Body*>> moversByLayer;
     for (const auto& body : bodies) {
         all.push_back(body.get());
-        if (body->collider->moves) movers.push_back(body.get());
+        if (!body->collider->moves) continue;
+        movers.push_back(body.get());
+        moversByLayer[body->collider->GetNode().layer].push_back(body.get());
     }
     Contacts found;
-    for (const Body* body : all)
-        if (body->collider->isTrigger) AddContacts(*body, body->collider->moves ? all : movers, found);
+    for (const Body* body : all) {
+        const Collider& collider = *body->collider;
+        if (!collider.isTrigger) continue;
+        AddContacts(*body,
+                    collider.onlyLayer >= 0 ? moversByLayer[collider.onlyLayer]
+                    : collider.moves        ? all
+                                            : movers,
+                    found);
+    }
     return found;
 }
 

@@ -1,49 +1,49 @@
-#include "engine/navigation/nav_agent.h"
+#include "combat/enemies/enemy.h"
+#include "combat/hero/player.h"
 #include "engine/render/graphics.h"
+#include "level/quests/game_scene.h"
+#include "level/run/level.h"
 #include "playtest/commands/bench.h"
 #include "playtest/commands/gallery.h"
-#include "playtest/lookup.h"
+#include "playtest/levels/level_scenes.h"
 
 namespace merinth {
 namespace {
 
-constexpr float kLapRadius = 3.5f;
-constexpr int kFramesBetweenOrders = 15;
+/// Radians a second: a lap that stays in the clearing.
+constexpr float kTurnRate = 2.2f;
+constexpr float kEndlessHealth = 1e6f;
 
-/// Runs a target round the arena, and keeps the characters after it.
-struct Chase : System {
+/// Runs the hero round the arena by the stick.
+struct Laps : System {
     void Step(Phase phase) override {
-        if (phase != Phase::Input) return;
-        const float turn = static_cast<float>(Time::Now());
-        target->localPosition = Vec3(std::cos(turn), 0, std::sin(turn)) * kLapRadius;
-        for (size_t i = Time::Frame() % kFramesBetweenOrders; i < runners.size(); i += kFramesBetweenOrders)
-            runners[i]->SetDestination(target->localPosition);
+        const float turn = static_cast<float>(Time::Now()) * kTurnRate;
+        if (phase == Phase::Input) session->HoldStick({std::cos(turn), std::sin(turn)});
     }
 
-    Ref<Node> target;
-    std::vector<Ref<NavAgent>> runners;
+    Session* session = nullptr;
 };
 
-/// Loads the arena, and lets the characters gather.
-void FillArena(Session& session, int characters) {
+/// Loads the arena, and lets the raiders gather round a hero who only runs.
+void FillArena(Session& session, int raiders) {
     session.AddContentFile(PlaytestFolder() / "bench/arena.xml");
-    session.LoadScene("BenchArena");
-    Chase& chase = SystemOf<Chase>();
-    chase.target = FindNode("Target");
-    for (int i = 0; i < characters; ++i) {
+    OpenLevel(session, "BenchArena");
+    session.Until("a skill can be chosen", [&] { return session.TapIfShown("START_SKILL/Window/Button1"); });
+    Player& hero = *Player::Instance();
+    hero.hp = hero.maxHp = kEndlessHealth;
+    hero.swordAttackDistance = 0;
+    for (int i = 0; i < raiders; ++i) {
         const Vec3 place{i % 12 * 0.9f - 5, 0, (i / 12 % 2 * 2 - 1) * (i / 24 * 0.9f + 1)};
-        chase.runners.push_back(Instantiate(Template("BenchRunner"), place).Require<NavAgent>());
+        Node& raider =
+            Instantiate(Template("Raider"), place, kNoRotation, Level::Instance()->currentScene->enemiesParent);
+        raider.Require<Enemy>().target = hero;
     }
+    SystemOf<Laps>().session = &session;
     session.Wait(2);
 }
 
-SessionOptions WithoutScene(SessionOptions options) {
-    options.game.firstScene.clear();
-    return options;
-}
-
 void ReportArena(const Bench& bench, std::string_view figure, int characters, Quality quality) {
-    Session arena(WithoutScene(bench.options));
+    Session arena(bench.options);
     FillArena(arena, characters);
     SystemOf<Graphics>().quality = quality;
     bench.ReportDrawn(figure, arena);
@@ -52,15 +52,13 @@ void ReportArena(const Bench& bench, std::string_view figure, int characters, Qu
 }  // namespace
 
 GALLERY("bench") {
-    gallery.Add("bench-arena",
-                [](Session& session) {
-                    FillArena(session, 30);
-                    Bench::DrawnFrame(session, 1);
-                    session.Shot("bench-arena-high");
-                    SystemOf<Graphics>().quality = Quality::Low;
-                    session.Shot("bench-arena-low");
-                },
-                {"--scene", "none"});
+    gallery.Add("bench-arena", [](Session& session) {
+        FillArena(session, 30);
+        Bench::DrawnFrame(session, 1);
+        session.Shot("bench-arena-high");
+        SystemOf<Graphics>().quality = Quality::Low;
+        session.Shot("bench-arena-low");
+    });
 }
 
 BENCH("draw30_high") {
@@ -78,7 +76,7 @@ BENCH("draw300_high") {
 
 BENCH("sim") {
     for (int characters : {30, 300}) {
-        Session arena(WithoutScene(bench.options));
+        Session arena(bench.options);
         FillArena(arena, characters);
         bench.Report(fmt::format("sim{}_ms", characters), Bench::SimulatedFrame(arena));
     }
