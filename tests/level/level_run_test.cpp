@@ -49,6 +49,23 @@ TEST_F(LevelRun, LeavingPaysOnlyTheTally) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(LevelRun, AnEnemysLootJoinsTheTallyAndAppearsJustAboveIt) {
+    Begin(
+        "<node name='Table'><Loot><dropItems dropGo='@heroRune' minCount='3' maxCount='3' "
+        "dropChance='100'/></Loot></node>");
+    Record().levelLoot = The<Loot>("Table");
+    Record().levelGoldDrop = 0;
+    Enemy& enemy = Spawn("Raider", {0, 0, 15});
+    const float feet = enemy.Position().y;
+    enemy.Death();
+
+    const Level& level = *Level::Instance();
+    ASSERT_EQ(level.itemsCollected.size(), 1u);
+    EXPECT_EQ(level.itemsCollected[0].rewardCount, 3);
+    EXPECT_EQ(level.goldCollected, 0);
+    EXPECT_NEAR(level.currentScene->trashParent->Children().back()->Position().y, feet + 2, 0.01f);
+}
+
 TEST_F(LevelRun, AQuestWithNothingToDoCountsAsDone) {
     Begin();
     GameScene& scene = *Level::Instance()->currentScene;

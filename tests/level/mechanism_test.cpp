@@ -115,6 +115,26 @@ TEST_F(Mechanisms, ATotemReversesOnlyAHeroWhoLingersAndIceCarriesOverItsSheets) 
     EXPECT_FALSE(controls.IceMode);
 }
 
+TEST_F(Mechanisms, IceAndTotemsDoNotFollowTheHeroIntoTheNextSubScene) {
+    Begin("<node use='Totem' pos='10 0 0'/><node use='Ice' pos='8 0 0'/>");
+    GameScene& first = *Level::Instance()->currentScene;
+    Node& next = Instantiate(first.GetNode(), first.GetNode().Parent());
+    next.Hide();
+    next.At("Totem").Hide();
+    next.At("Ice").Hide();
+    const PlayerController& controls = *PlayerController::Instance();
+    StandAt(8, 0);
+    Wait(0.6f);
+    Tap("TUTORIAL_DEBUFFS/Window/ButtonLesson");
+    ASSERT_TRUE(controls.IceMode && controls.ReverseMode);
+
+    first.StartSwitchToNext();
+    Wait(2);
+    ASSERT_FALSE(first.GetNode().IsActive());
+    EXPECT_FALSE(controls.IceMode);
+    EXPECT_FALSE(controls.ReverseMode);
+}
+
 TEST_F(Mechanisms, ObelisksGiveTheirPlainBonus) {
     Begin("<node use='ObeliskAttack' pos='6 0 0'/><node use='ObeliskShield' pos='-6 0 0'/>");
     Hero().swordPower = 37;

@@ -42,7 +42,6 @@ constexpr float kStunTime = 2;
 constexpr float kCallRadius = 8;
 constexpr Vec3 kCallHeight{0, 1.5f, 0};
 constexpr Vec3 kNumberHeight{0, 2.5f, 0};
-constexpr Vec3 kLootHeight{0, 2, 0};
 constexpr float kLootChancePerLevel = 0.5f;
 
 std::vector<Ref<Enemy>> EnemiesWithin(Vec3 centre, float radius) {
@@ -179,7 +178,7 @@ void Enemy::Death() {
 void Enemy::LeaveLoot() {
     const LevelBD& record = *Provider::Instance()->targetLevel;
     if (record.levelGoldDrop > 0) DropLevelGold(Position());
-    DropLoot(record.levelLoot, kLootChancePerLevel * level, Position() + kLootHeight);
+    DropLoot(record.levelLoot, kLootChancePerLevel * level, Position());
 }
 
 void Enemy::AdvanceKillQuest() {

@@ -1,6 +1,8 @@
 #include "level/interface/ui.h"
 
+#include "combat/debuffs/runtime_buff.h"
 #include "combat/hero/player.h"
+#include "combat/hero/player_controller.h"
 #include "combat/skills/passive_skill.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
@@ -68,6 +70,13 @@ void Answer(Node& button, Ref<Node> object, std::string_view event) {
     button.Hide();
     object->Send(event);
     Common::PlaySound(Common::Instance()->clickSound1);
+}
+
+/// A zone that is switched off with its sub-scene never sees the hero leave, so it cannot lift its own effect.
+void LiftZoneEffects(const Player& hero) {
+    hero.Require<PlayerController>().DisableIceMode();
+    for (const auto& debuff : hero.debuffsContainer->ChildrenWith<RuntimeBuff>())
+        if (debuff->timer == RuntimeBuff::kEndless) debuff->RemoveDebuff();
 }
 
 }  // namespace
@@ -309,6 +318,7 @@ void UI::SwitchScene() {
     for (const Ref<Node>& button : {buttonAction, buttonUseItem, buttonPickupItem}) button->Hide();
 
     Player& hero = *Player::Instance();
+    LiftZoneEffects(hero);
     hero.Teleport(scene.At("[SPECIAL]/_START_POSITION_"));
     level.currentScene = scene;
     scene.InitializeSceneQuest();
