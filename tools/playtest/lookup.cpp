@@ -144,6 +144,8 @@ std::string WhyNotTappable(const Node& node) {
 
     const Ref<Node> target = PointerTargetAt(point);
     const Ref<Node> handler = NearestHandler(const_cast<Node&>(node));
+    // A disabled button stays so when a part of it, such as its lock, takes the tap.
+    if (handler.Get() == &node && !IsInteractable(node)) return "is disabled";
     if (target && (target == handler || target->IsWithin(node))) return IsInteractable(*target) ? "" : "is disabled";
     if (handler && !IsInteractable(*handler)) return "is disabled";
     return handler && top ? "is covered by " + top->Path() : "takes no taps";
