@@ -64,7 +64,7 @@ Ref<Node> Errands::Next() {
         return Time::Now() >= mechanismsRestUntil && Walker::CanReach(step->Position(), kUseSlack) ? step : nullptr;
 
     // Loot behind a bend seems to move away on the walk to it, so the choice is kept.
-    if (soughtLoot && soughtLoot->IsActiveInTree() && Visits(*soughtLoot) == 0) return soughtLoot;
+    if (soughtLoot && IsLoot(*soughtLoot)) return soughtLoot;
 
     // The last goal ends the level, so what lies nearer is taken on the way.
     const Ref<Node> goal = QuestGoal(), loot = NearestLoot();
@@ -76,14 +76,16 @@ Ref<Node> Errands::Next() {
     return Time::Now() >= mechanismsRestUntil ? NextMechanism() : nullptr;
 }
 
+bool Errands::IsLoot(const Node& place) const {
+    if (!place.IsActiveInTree() || Visits(place) > 0) return false;
+    if (const auto spot = place.Get<LootSpot>()) return !spot->_used;
+    if (const auto obelisk = place.Get<Obelisk>()) return !obelisk->_used;
+    if (const auto crate = place.Get<Crate>()) return crate->IsEnabled();
+    return place.name == "WheelShrine";
+}
+
 Ref<Node> Errands::NearestLoot() const {
-    return Nearest(*Scene().interactParent, kUseSlack, [&](const Node& place) {
-        if (Visits(place) > 0) return false;
-        if (const auto spot = place.Get<LootSpot>()) return !spot->_used;
-        if (const auto obelisk = place.Get<Obelisk>()) return !obelisk->_used;
-        if (const auto crate = place.Get<Crate>()) return crate->IsEnabled();
-        return place.name == "WheelShrine";
-    });
+    return Nearest(*Scene().interactParent, kUseSlack, [&](const Node& place) { return IsLoot(place); });
 }
 
 Ref<Node> Errands::QuestGoal() const {

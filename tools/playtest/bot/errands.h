@@ -19,6 +19,7 @@ public:
 
 private:
     Ref<Node> NextOfRoute() const;
+    bool IsLoot(const Node& place) const;
     Ref<Node> NearestLoot() const;
     Ref<Node> QuestGoal() const;
     Ref<Node> NextMechanism() const;
