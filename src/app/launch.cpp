@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/text.h"
+#include "engine/platform/heap.h"
 
 namespace merinth {
 
@@ -17,6 +18,7 @@ glm::ivec2 ParseWindowSize(std::string_view text) {
 }
 
 int Launch(int argc, char** argv, GameOptions options) {
+    PrepareHeap();
     std::string home = options.platform.home, window;
     CLI::App commandLine(options.platform.windowTitle);
     commandLine.add_option("--home", home, "Where the player's files are kept")->type_name("DIR");

@@ -1,3 +1,4 @@
+#include "engine/platform/heap.h"
 #include "playtest/command.h"
 
 namespace merinth {
@@ -28,5 +29,6 @@ bool Run(const std::vector<std::string>& words) {
 }  // namespace merinth
 
 int main(int argc, char** argv) {
+    merinth::PrepareHeap();
     return merinth::Run({argv + 1, argv + argc}) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

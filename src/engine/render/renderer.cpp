@@ -1,7 +1,6 @@
 #include "engine/render/renderer.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -34,14 +33,6 @@ public:
 private:
     GLint framebuffer = 0, viewport[4] = {};
 };
-
-/// A software rasteriser takes and frees many megabytes a frame. Handing them back to the system each time would cost
-/// a fifth of the frame.
-void KeepFreedMemory() {
-    constexpr int kMegabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 96 * kMegabyte);
-    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
-}
 
 void BeginFlat() {
     for (GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_BLEND}) glDisable(feature);
@@ -161,10 +152,7 @@ Renderer::~Renderer() = default;
 
 Renderer::Device& Renderer::GetDevice() {
     if (needContext) needContext();
-    if (!device) {
-        KeepFreedMemory();
-        device = std::make_unique<Device>();
-    }
+    if (!device) device = std::make_unique<Device>();
     return *device;
 }
 
