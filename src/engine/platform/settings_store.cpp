@@ -49,11 +49,6 @@ void SettingsStore::Delete(std::string_view key) {
     isChanged |= values.erase(std::string(key)) > 0;
 }
 
-void SettingsStore::Clear() {
-    values.clear();
-    isChanged = true;
-}
-
 void SettingsStore::Flush() {
     if (!std::exchange(isChanged, false)) return;
     Json stored = Json::object();

@@ -18,7 +18,6 @@ public:
     const Value* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
     void Delete(std::string_view key);
-    void Clear();
     /// Writes the file if anything changed.
     void Flush();
 
