@@ -3,7 +3,7 @@
 #include "engine/core/text.h"
 #include "playtest/lookup.h"
 #include "playtest/script.h"
-#include "support/world_test.h"
+#include "playtest/session.h"
 #include "toolkit/analytics/collect_analytics.h"
 
 namespace merinth {
@@ -22,131 +22,134 @@ std::vector<Json> Reports() {
     return reports;
 }
 
-/// The first report of the event whose parameters hold all of `expected`, or none.
-std::optional<Json> FindReport(const std::string& event, const Json& expected) {
-    for (const Json& report : Reports()) {
-        if (report.value("event", "") != event) continue;
-        const Json parameters = report.value("parameters", Json::object());
-        if (expected.empty() && parameters.empty()) return report;
-        if (!expected.empty() && std::ranges::all_of(expected.items(), [&](const auto& member) {
-                return parameters.contains(member.key()) && parameters[member.key()] == member.value();
-            }))
-            return report;
-    }
-    return std::nullopt;
+/// An event with these parameters, or a profile attribute with these members ("set" or "add").
+bool WasReported(const std::string& name, const Json& expected) {
+    return std::ranges::any_of(Reports(), [&](const Json& report) {
+        if (report.value("event", report.value("attribute", "")) != name) return false;
+        if (expected.empty()) return !report.contains("parameters");
+        const Json& fields = report.contains("parameters") ? report["parameters"] : report;
+        return std::ranges::all_of(expected.items(), [&](const auto& member) {
+            return fields.contains(member.key()) && fields[member.key()] == member.value();
+        });
+    });
 }
 
 void PutObeliskUnderTheHero(std::string_view kind) {
     Instantiate(Template(kind), Player::Instance()->Position(), kNoRotation);
 }
 
-// The app-open events and a level left by closing the game are proved in startup_test.cpp.
+// The app-open events, a level left by closing the game and the revenue of an advertisement are proved in
+// startup_test.cpp and services_test.cpp.
 TEST(AnalyticsCatalogue, EachEventComesFromWhatThePlayerDoesWithItsParameters) {
-    struct Case {
-        const char* event;
-        std::string steps;
+    struct Report {
+        const char* name;
         const char* parameters = "{}";
         // Reported at once, without waiting for the next dispatch.
         bool now = false;
+    };
+    struct Case {
+        std::string steps;
+        std::vector<Report> reports;
         std::function<void()> arrange = {};
         std::string then = "";
     };
     const std::string level = kLevel;
     const std::string hub = kHub;
     const Case cases[] = {
-        {"level_start_first", "boot\nwait 1", R"({"level_name":"level1"})"},
-        {"level_start", "boot\nwait 1",
-         R"({"level_number":1,"level_name":"level1","level_count":1,"level_diff":"easy","level_loop":0,
-             "level_random":0,"level_type":"campaign"})",
-         true},
-        {"level_start_level5",
-         "include tests/support/veteran.play\ntap ButtonPLAY\ntap Maps/1_1/4\ntap PreStart/Back/ButtonSTART\n"
-         "until scene Level5\nwait 1"},
-        {"level_finish", level + "call Level.GameLevelComplete",
-         R"({"level_name":"level3","level_count":1,"level_diff":"easy","level_type":"campaign","result":"win",
-             "continue":0})",
-         true},
-        {"level_finish", level + "call Player.Death lose", R"({"level_name":"level3","result":"lose"})", true},
-        {"level_finish", level + "tap ButtonPause\ntap ButtonLeave", R"({"level_name":"level3","result":"leave"})",
-         true},
-        {"game_complete",
-         "include tests/support/veteran.play\nscene Level55\nwait 1\ncall UI.SelectStartSkill 0\n"
+        {"boot\nwait 1",
+         {{"level_start_first", R"({"level_name":"level1"})"},
+          {"level_start",
+           R"({"level_number":1,"level_name":"level1","level_count":1,"level_diff":"easy","level_loop":0,
+               "level_random":0,"level_type":"campaign"})",
+           true},
+          {"Curr Hero", R"j({"set":"Arthur (Lv. 1)"})j"},
+          {"Global Quests Complete", R"({"set":0})"},
+          {"Max Game Level", R"({"set":"level1"})"},
+          {"Levels played", R"({"add":1})"}}},
+        {"include tests/support/veteran.play\ntap ButtonPLAY\ntap Maps/1_1/4\ntap PreStart/Back/ButtonSTART\n"
+         "until scene Level5\nwait 1",
+         {{"level_start_level5"}}},
+        {level + "call Level.GameLevelComplete\ncall LevelCompleteWindow.ButtonBonusReward false",
+         {{"level_finish",
+           R"({"level_name":"level3","level_count":1,"level_diff":"easy","level_type":"campaign","result":"win",
+               "continue":0})",
+           true},
+          {"Get_End_Level_Bonus_x2"}}},
+        {level + "call Level.GameLevelComplete\ncall LevelCompleteWindow.ButtonBonusReward true",
+         {{"Get_End_Level_Bonus_x3"}}},
+        {level + "call Player.Death lose", {{"level_finish", R"({"level_name":"level3","result":"lose"})", true}}},
+        {level + "tap ButtonPause\ntap ButtonLeave",
+         {{"level_finish", R"({"level_name":"level3","result":"leave"})", true}}},
+        {"include tests/support/veteran.play\nscene Level55\nwait 1\ncall UI.SelectStartSkill 0\n"
          "call Level.GameLevelComplete\ntap RESULT/ButtonContinue\nwait 1",
-         R"({"level_name":"Level55"})", true},
-        {"global_main_quests_progress",
-         hub + "set GlobalMainQuests.currActiveQuest 1\nset GlobalMainQuests.questsList.1.currProgress 100\n"
-               "tap ButtonQuests\ntap ButtonComplete",
-         R"({"quest_number":"2"})", true},
-        {"global_main_quests_full_complete",
-         hub + "set GlobalMainQuests.currActiveQuest 59\nset GlobalMainQuests.questsList.59.currProgress 100000\n"
-               "tap ButtonQuests\ntap ButtonComplete",
-         R"({"quest_number":"60"})", true},
-        {"rate_us_error_panel",
-         hub + "set Common.appReviewStyle 1\ntap ButtonGifts\ntap OfferRateMe/ButtonRate\n"
-               "tap Prestart/Window/ButtonCONFIRM\nuntil visible ErrorPanel/Window/ButtonAgain\n"
-               "tap ErrorPanel/Window/ButtonAgain",
-         R"({"click":"repeat_check"})", true},
-        {"rate_us",
-         hub + "tap ButtonGifts\ntap OfferRateMe/ButtonRate\ntap ButtonStars\ntap Star4\ntap Button_Rate_Android\n"
-               "wait 5",
-         R"({"show_reason":"from_gifts_screen","rate_result":4})", true},
-        {"rate_us",
-         hub + "set Provider.playerLevel 6\ntap ButtonGifts\ntap OfferRateMe/ButtonRate\n"
-               "tap Prestart/Window/ButtonCONFIRM\nwait 5",
-         R"({"show_reason":"from_gifts_screen","player_level":"6"})", true},
-        {"buy_character", hub + "set Bag.gold 15000\ntap ButtonCharacters\ntap Roster/Lyra\ntap Buttons/ButtonBuy",
-         R"({"character":"Lyra"})"},
-        {"click_map_secret_zone", hub + "tap ButtonPLAY\ntap Content/1_2\ntap Maps/1_2/SecretZone",
-         R"({"zone_ident":"secret2"})"},
-        {"use_ad_skip_scroll",
-         "include tests/support/veteran.play\ngive adSkipper 1\nset Provider.energy 0\ntap Counters/Energy/Button\n"
-         "tap EnergyAd/ButtonBuy\ntap AD_SKIPPER/Window/ButtonConfirm"},
-        {"Go To Another Game Android",
-         hub + "set AnotherGame.androidLink https://127.0.0.1/another\nset AnotherGame.GameName Riverwatch\n"
-               "tap ButtonSettings\ntap SOCIAL/AnotherGame",
-         R"({"Game":"Riverwatch"})"},
-        {"Get_Market_Item_For_Ad",
-         "include tests/support/trader.play\nset AdsManager.ShowAds false\ntap ButtonBlackMarket\ntap Slot0/ButtonBuy"},
-        {"Get_Daily_Offer_For_Ad",
-         hub + "set Provider.dailyGiftOffer 0\nset Provider.playerLevel 1\ntap ButtonGifts\ntap Offer0/ButtonWatch"},
-        {"Get_Daily_Offer_For_Ad",
-         hub + "set Provider.dailyGiftOffer 0\nset Provider.playerLevel 1\ntap ButtonQuests\ntap Menu/ADS\n"
-               "tap ButtonDailyGift\ntap EXTRA_QUESTS/Window/Offer0/ButtonWatch"},
-        {"restore_energy_for_ad", hub + "set Provider.energy 0\ntap Counters/Energy/Button\ntap EnergyAd/ButtonBuy"},
-        {"Get_Daily_Section_Reward_For_Ad",
-         hub + "set Achievements.achievements.1.currProgress 15\nset Settings.DAILY_SCREEN_DOUBLE_REWARD_BUTTON 3\n"
-               "tap ButtonQuests\ntap Menu/ACHIEVEMENTS\ntap crates/ButtonBack/ButtonGet\ntap ButtonGetDouble"},
-        {"get_daily_diamonds_for_ad",
-         "include tests/support/trader.play\nset AdsManager.ShowAds false\ntap ButtonSHOP\ntap DiamondAds/ButtonBuy"},
-        {"Learn_Talent_For_Ad", hub +
-                                    "set Bag.gold 2500\nset Settings.FREE_TALENT_UPGRADE_NUMBER 3\ntap ButtonTALENTS\n"
-                                    "tap Window/ButtonUpgrade\ntap ButtonUPGRADE_AD"},
-        {"Get_End_Level_Bonus_x2",
-         level + "call Level.GameLevelComplete\ncall LevelCompleteWindow.ButtonBonusReward false"},
-        {"Get_End_Level_Bonus_x3",
-         level + "call Level.GameLevelComplete\ncall LevelCompleteWindow.ButtonBonusReward true"},
-        {"Spin_Level_Roulette_For_Ad", level +
-                                           "set Provider.dailyLevelRoulette 3\ncall LevelRouletteWindow.ShowWindow\n"
-                                           "call LevelRouletteWindow.SwitchRoulette\ntap ButtonSPIN"},
-        {"Get_Obelisk_Power_For_Ad", level, "{}", false, [] { PutObeliskUnderTheHero("ObeliskAttack"); },
+         {{"game_complete", R"({"level_name":"Level55"})", true}}},
+        {level + "set Provider.dailyLevelRoulette 3\ncall LevelRouletteWindow.ShowWindow\n"
+                 "call LevelRouletteWindow.SwitchRoulette\ntap ButtonSPIN",
+         {{"Spin_Level_Roulette_For_Ad"}}},
+        {level,
+         {{"Get_Obelisk_Power_For_Ad"}},
+         [] { PutObeliskUnderTheHero("ObeliskAttack"); },
          "tap ATTACK/Ads/ButtonWatch"},
-        {"Get_Obelisk_RecoverAstral_For_Ad", level, "{}", false, [] { PutObeliskUnderTheHero("ObeliskShield"); },
+        {level,
+         {{"Get_Obelisk_RecoverAstral_For_Ad"}},
+         [] { PutObeliskUnderTheHero("ObeliskShield"); },
          "tap RECOVER_ASTRAL/Ads/ButtonWatch"},
+        {hub + "set GlobalMainQuests.currActiveQuest 1\nset GlobalMainQuests.questsList.1.currProgress 100\n"
+               "tap ButtonQuests\ntap ButtonComplete",
+         {{"global_main_quests_progress", R"({"quest_number":"2"})", true},
+          {"Global Quests Complete", R"({"set":2})"}}},
+        {hub + "set GlobalMainQuests.currActiveQuest 59\nset GlobalMainQuests.questsList.59.currProgress 100000\n"
+               "tap ButtonQuests\ntap ButtonComplete",
+         {{"global_main_quests_full_complete", R"({"quest_number":"60"})", true}}},
+        {hub + "set Common.appReviewStyle 1\ntap ButtonGifts\ntap OfferRateMe/ButtonRate\n"
+               "tap Prestart/Window/ButtonCONFIRM\nuntil visible ErrorPanel/Window/ButtonAgain\n"
+               "tap ErrorPanel/Window/ButtonAgain\nwait 5",
+         {{"rate_us_error_panel", R"({"click":"repeat_check"})", true},
+          {"rate_us", R"({"show_reason":"from_gifts_screen","player_level":"1"})", true}}},
+        {hub + "tap ButtonGifts\ntap OfferRateMe/ButtonRate\ntap ButtonStars\ntap Star4\ntap Button_Rate_Android\n"
+               "wait 5",
+         {{"rate_us", R"({"show_reason":"from_gifts_screen","rate_result":4})", true}}},
+        {hub + "set Bag.gold 15000\ntap ButtonCharacters\ntap Roster/Lyra\ntap Buttons/ButtonBuy",
+         {{"buy_character", R"({"character":"Lyra"})"}, {"Curr Hero", R"j({"set":"Lyra (Lv. 1)"})j"}}},
+        {hub + "tap ButtonPLAY\ntap Content/1_2\ntap Maps/1_2/SecretZone",
+         {{"click_map_secret_zone", R"({"zone_ident":"secret2"})"}}},
+        {"include tests/support/veteran.play\ngive adSkipper 1\nset Provider.energy 0\ntap Counters/Energy/Button\n"
+         "tap EnergyAd/ButtonBuy\ntap AD_SKIPPER/Window/ButtonConfirm",
+         {{"use_ad_skip_scroll"}, {"restore_energy_for_ad"}}},
+        {hub + "set AnotherGame.androidLink https://127.0.0.1/another\nset AnotherGame.GameName Riverwatch\n"
+               "tap ButtonSettings\ntap SOCIAL/AnotherGame",
+         {{"Go To Another Game Android", R"({"Game":"Riverwatch"})"}}},
+        {"include tests/support/trader.play\nset AdsManager.ShowAds false\ntap ButtonBlackMarket\ntap Slot0/ButtonBuy\n"
+         "tap MARKET/Header/ButtonBack\ntap ButtonSHOP\ntap DiamondAds/ButtonBuy",
+         {{"Get_Market_Item_For_Ad"}, {"get_daily_diamonds_for_ad"}}},
+        {hub + "set Provider.dailyGiftOffer 0\nset Provider.playerLevel 1\ntap ButtonGifts\ntap Offer0/ButtonWatch",
+         {{"Get_Daily_Offer_For_Ad"}}},
+        {hub + "set Provider.dailyGiftOffer 0\nset Provider.playerLevel 1\ntap ButtonQuests\ntap Menu/ADS\n"
+               "tap ButtonDailyGift\ntap EXTRA_QUESTS/Window/Offer0/ButtonWatch",
+         {{"Get_Daily_Offer_For_Ad"}}},
+        {hub + "set Achievements.achievements.1.currProgress 15\nset Settings.DAILY_SCREEN_DOUBLE_REWARD_BUTTON 3\n"
+               "tap ButtonQuests\ntap Menu/ACHIEVEMENTS\ntap crates/ButtonBack/ButtonGet\ntap ButtonGetDouble",
+         {{"Get_Daily_Section_Reward_For_Ad"}}},
+        {hub + "set Bag.gold 2500\nset Settings.FREE_TALENT_UPGRADE_NUMBER 3\ntap ButtonTALENTS\n"
+               "tap Window/ButtonUpgrade\ntap ButtonUPGRADE_AD",
+         {{"Learn_Talent_For_Ad"}}},
     };
-    for (const auto& [event, steps, parameters, now, arrange, then] : cases) {
-        SCOPED_TRACE(event);
+    for (const auto& [steps, reports, arrange, then] : cases) {
+        SCOPED_TRACE(reports.front().name);
         Session session;
         Script(steps).Play(session);
         if (arrange) {
             arrange();
             Script(then).Play(session);
         }
-        const Json expected = ParseJson(parameters);
-        if (now) {
-            EXPECT_TRUE(FindReport(event, expected)) << "at once: " << parameters;
+        for (const auto& [name, parameters, now] : reports) {
+            if (now) {
+                EXPECT_TRUE(WasReported(name, ParseJson(parameters))) << name << " at once";
+            }
         }
         CollectAnalytics::Instance()->service->SendBuffer();
-        EXPECT_TRUE(FindReport(event, expected)) << parameters;
+        for (const auto& [name, parameters, now] : reports)
+            EXPECT_TRUE(WasReported(name, ParseJson(parameters))) << name << " " << parameters;
         session.FailOnLoggedError();
     }
 }
