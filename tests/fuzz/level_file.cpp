@@ -9,8 +9,8 @@
 #include "playtest/script.h"
 
 // A ".level" file as the editor's load dialog reads it, beside the terrain files of a level that the editor built and
-// saved. It is loaded, or refused in the failure window with a reason that names the file; a loaded level is saved
-// and loaded again without a failure.
+// saved. It is loaded, or refused in the failure window with a reason that names the file; a loaded level is saved,
+// loaded and saved again, unchanged.
 
 using namespace merinth;
 using fuzzing::Expect;
@@ -54,6 +54,14 @@ private:
     Session session{{.game = {.platform = {.windowSize = {1600, 900}}, .firstScene = "LevelEditor"}}};
 };
 
+/// The level's files by name, with their bytes.
+std::map<Files::Path, std::string> FilesOf(const std::string& level) {
+    std::map<Files::Path, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(LevelFile(level).parent_path()))
+        files[entry.path().filename()] = Files::Read(entry.path()).value_or("");
+    return files;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -61,7 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzzing::Warnings quiet;
     Files::Replace(LevelFile(kFuzzed), fuzzing::Bytes(data, size));
     if (!editor.Load(kFuzzed)) return 0;
+    std::filesystem::remove_all(LevelFile(kCopy).parent_path());
     BuiltLevel::SaveModule().SaveLocalBuild(kCopy);
+    const auto copy = FilesOf(kCopy);
     Expect(editor.Load(kCopy), "a loaded level is saved and loaded again");
+    BuiltLevel::SaveModule().SaveLocalBuild(kCopy);
+    Expect(FilesOf(kCopy) == copy, "a level saved again after loading is unchanged");
     return 0;
 }

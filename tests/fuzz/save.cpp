@@ -1,12 +1,15 @@
+#include <regex>
+
 #include "fuzz/fuzzing.h"
 #include "playtest/session.h"
+#include "state/player/provider.h"
 #include "state/save/load_game_module.h"
 #include "state/save/save_format.h"
 #include "state/save/save_game_module.h"
 
 // m.assets as the game reads it at start, over a new player who waits at the consent panel. A refused file changes
 // nothing, is kept whole beside it, and stays so when the game saves next; an accepted one is written again in a form
-// that a new start accepts too.
+// that a new start accepts and writes again unchanged.
 
 using namespace merinth;
 using fuzzing::Expect;
@@ -30,9 +33,23 @@ public:
         return LoadGameModule::Instance()->LoadGame();
     }
 
+    /// The save as it would be an hour from now, so that a start now has no time away to catch up.
+    static std::string WriteAhead() {
+        Provider& provider = *Provider::Instance();
+        provider.sessionTime += 3600;
+        std::string text = WriteSave();
+        provider.sessionTime -= 3600;
+        return text;
+    }
+
 private:
     std::optional<Session> session;
 };
+
+std::string WithoutDates(const std::string& text) {
+    static const std::regex kDate(R"(((LoginDateTime|EndSessionDateTime)=")[^"]*")");
+    return std::regex_replace(text, kDate, "$1\"");
+}
 
 }  // namespace
 
@@ -53,9 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Files::Remove(SavePath());
         return 0;
     }
-    const std::string written = WriteSave();
+    const std::string written = NewPlayer::WriteAhead();
     player.Start();
     Expect(NewPlayer::Load(written), "what the game wrote from an accepted file is accepted at the next start");
+    Expect(WithoutDates(WriteSave()) == WithoutDates(written), "what the game wrote comes back unchanged");
     player.Start();
     return 0;
 }
