@@ -22,7 +22,8 @@ public:
     void Flush();
 
 private:
-    bool Parse(const std::string& text);
+    /// What is wrong with the text, or nothing.
+    std::string Parse(const std::string& text);
 
     Files::Path file;
     std::map<std::string, Value, std::less<>> values;
