@@ -106,6 +106,10 @@ void Common::ShowAdSkipperPanel(std::function<void()> action) const {
     adSkipperPanel->ShowAdSkipperPanel(std::move(action));
 }
 
+Color GradeColor(int grade) {
+    return Common::Instance()->gradeColor.at(std::clamp(grade, 0, GameItem::kHighestGrade));
+}
+
 std::string MinutesText(float seconds) {
     return fmt::format("{}:{:02}", WholeSeconds(seconds) / 60, WholeSeconds(seconds) % 60);
 }

@@ -60,6 +60,9 @@ private:
     Routine LoadGameSettings();
 };
 
+/// The frame colour of an item's grade; one out of range takes the nearest.
+Color GradeColor(int grade);
+
 /// "1:05".
 std::string MinutesText(float seconds);
 /// "1 h 2 min", without days.

@@ -1,5 +1,6 @@
 #include "combat/fight_test.h"
 #include "combat/skills/passive_skill.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "level/loot/level_chest.h"
 #include "level/result/level_complete_window.h"
@@ -84,6 +85,21 @@ TEST_F(LevelRun, WithTooFewSkillsLeftTheSpareButtonsAreHidden) {
     EXPECT_FALSE(window.At("Button2").IsActive());
     Tap("LEVEL_UP/Window/Button1");
     EXPECT_GT(Hero().bonusHp, 0);
+}
+
+TEST_F(LevelRun, TheArrowOverAGoalFacesTheCameraHoweverItsBeaconStands) {
+    Begin(
+        "<node name='Ahead' use='Beacon' pos='0 0 6'/><node name='Turned' use='Beacon' pos='5 0 3' rot='0 90 0'/>"
+        "<node name='Behind' use='Beacon' pos='-5 0 -3' rot='0 200 0'/>");
+    Wait(0.3f);
+    const Vec3 camera = Camera::Main()->Position();
+    for (const char* beacon : {"Ahead", "Turned", "Behind"}) {
+        const Node& arrow = FindNode(fmt::format("{}/Arrow/Look", beacon));
+        const Vec3 toCamera =
+            glm::normalize(Vec3(camera.x, 0, camera.z) - Vec3(arrow.Position().x, 0, arrow.Position().z));
+        const Vec3 face = -arrow.Forward();
+        EXPECT_GT(glm::dot(glm::normalize(Vec3(face.x, 0, face.z)), toCamera), 0.99f) << beacon;
+    }
 }
 
 TEST_F(LevelRun, TheWheelPaysTheSectorThatIsSeenUnderThePointer) {

@@ -7,6 +7,7 @@
 #include "state/items/items_bd.h"
 #include "state/save/save_game_module.h"
 #include "support/game_test.h"
+#include "toolkit/ads/ads_manager.h"
 
 namespace merinth {
 namespace {
@@ -20,12 +21,12 @@ protected:
         Common::Instance()->adSkipperPanel = FindNode("AdSkipperPanel").Get<AdSkipperPanel>();
     }
 
-    static void Offer(int usesLeft = 1) {
+    static void Offer(int usesLeft = 1, AdRequest request = AdRequest::Rewarded) {
         const auto grant = [] {
             Bag::Instance()->gold = kPrize;
             SaveGameModule::Instance()->SaveGame();
         };
-        OfferRewardForAd(*Common::Instance()->adSkipperPanel, grant, usesLeft);
+        OfferRewardForAd(*Common::Instance()->adSkipperPanel, grant, usesLeft, request);
     }
 
     static constexpr int kPrize = 777;
@@ -47,6 +48,27 @@ TEST_F(RewardOffer, DecliningTheSkipperPlaysACardWhoseRewardIsDroppedWithItsScre
     Play("tap ButtonCancel\nuntil visible AdCard/ButtonDone\nscene Offer\ntap AdCard/ButtonDone");
     EXPECT_NE(Bag::Instance()->gold, kPrize);
     EXPECT_TRUE(Bag::HasAdSkipper());
+}
+
+TEST_F(RewardOffer, TheWheelsRequestTakesAReadyInterstitialInPlaceOfTheRewardedCard) {
+    struct Case {
+        AdRequest request;
+        const char* shownLabel;
+        const char* hiddenLabel;
+    };
+    // Otherwise the pacing serves some rewarded requests with an interstitial too.
+    AdsManager::Instance()->allowUseInterstitialWhenRewarded = false;
+    for (auto [request, shown, hidden] :
+         {Case{AdRequest::Rewarded, "RewardLabel", "Label"}, {AdRequest::InterstitialFirst, "Label", "RewardLabel"}}) {
+        Bag::Instance()->gold = 0;
+        Until("an interstitial is ready", [] { return AdsManager::Instance()->InterstitialIsLoaded(); });
+        Offer(/*usesLeft=*/1, request);
+        Play(
+            fmt::format("until visible AdCard/ButtonDone\nexpect-visible AdCard/ButtonDone/{}\n"
+                        "expect-hidden AdCard/ButtonDone/{}\ntap AdCard/ButtonDone",
+                        shown, hidden));
+        EXPECT_EQ(Bag::Instance()->gold, kPrize) << shown;
+    }
 }
 
 }  // namespace

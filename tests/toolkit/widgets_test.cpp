@@ -58,6 +58,14 @@ TEST_F(Widgets, AnAnimatorPlaysItsOwnClipsInPlaceOfThePlaceholders) {
     EXPECT_NEAR(The<CanvasGroup>("Panel").alpha, 0.5f, 0.05f);
 }
 
+TEST_F(Widgets, AnEventTriggerFiresTheEventOfItsNumberAndOnlyLogsOneItLacks) {
+    Load("<node name='Trigger' TriggerEvent.events='#A:Hide, #B:Hide'/><node name='A'/><node name='B'/>");
+    AllowError("has no event");
+    for (const char* index : {"1", "2", "-1"}) Call("TriggerEvent.CallEvent", index);
+    EXPECT_TRUE(FindNode("A").IsActive());
+    EXPECT_FALSE(FindNode("B").IsActive());
+}
+
 TEST_F(Widgets, OnlyTheEventTimerRunsWhilePaused) {
     Load(R"(<node name='Fired' Timer.targetEvent='Hide'/>
             <node name='Hidden'><AutoDisableTimer/></node>

@@ -68,7 +68,15 @@ const std::string& Invocation::Argument(std::string_view name) const {
 }
 
 bool Invocation::Wants(std::string_view name) const {
-    return std::ranges::any_of(Split(only, ','), [&](const std::string& part) { return Contains(name, part); });
+    const bool isWanted =
+        std::ranges::any_of(Split(only, ','), [&](const std::string& part) { return Contains(name, part); });
+    isAnyWanted |= isWanted;
+    return isWanted;
+}
+
+bool Invocation::WantedAny() const {
+    if (!isAnyWanted) Log::Error("--only {} names nothing here", only);
+    return isAnyWanted;
 }
 
 void PrintLine(std::string_view line) {

@@ -17,6 +17,8 @@ public:
     const std::string& Argument(std::string_view name) const;
     /// Whether --only lets something of this name through.
     bool Wants(std::string_view name) const;
+    /// False, with a logged error, when --only has let nothing through, so that a misspelt name does not pass.
+    bool WantedAny() const;
 
     SessionOptions session;
     std::optional<std::string> argument;
@@ -24,6 +26,7 @@ public:
 private:
     std::vector<std::string> words;
     std::string only;
+    mutable bool isAnyWanted = false;
 };
 
 /// Returns whether all went well.

@@ -24,9 +24,12 @@ struct Registry {
 #define PLAYTEST_JOIN_NOW(a, b) a##b
 #define PLAYTEST_JOIN(a, b) PLAYTEST_JOIN_NOW(a, b)
 
-/// Begins the definition of a function and lists it in its Registry.
-#define PLAYTEST_DECLARE(name, Result, ...)                                                                      \
-    static Result PLAYTEST_JOIN(Declared, __LINE__)(__VA_ARGS__);                                                \
-    [[maybe_unused]] static const bool PLAYTEST_JOIN(kDeclared, __LINE__) =                                      \
-        ::merinth::Registry<Result(__VA_ARGS__)>::All().emplace(name, PLAYTEST_JOIN(Declared, __LINE__)).second; \
+/// Begins the definition of a function and lists it in its Registry. The Registry is named by the function's type, so
+/// that the attributes and names of its parameters stay out of the template's argument.
+#define PLAYTEST_DECLARE(name, Result, ...)                                     \
+    static Result PLAYTEST_JOIN(Declared, __LINE__)(__VA_ARGS__);               \
+    [[maybe_unused]] static const bool PLAYTEST_JOIN(kDeclared, __LINE__) =     \
+        ::merinth::Registry<decltype(PLAYTEST_JOIN(Declared, __LINE__))>::All() \
+            .emplace(name, PLAYTEST_JOIN(Declared, __LINE__))                   \
+            .second;                                                            \
     static Result PLAYTEST_JOIN(Declared, __LINE__)(__VA_ARGS__)

@@ -154,7 +154,8 @@ void Player::ShowPotions() {
 
 void Player::Update() {
     if (isDeath) return;
-    if (!_moveProcess && !_attackProcess) DetectEnemy();
+    // Time runs behind the choice of the first skill: a kill then would finish a quest that has not begun.
+    if (!_moveProcess && !_attackProcess && !UI::Instance()->startSkillWindow->IsActive()) DetectEnemy();
     if (verticalDetection) UI::Instance()->statusPanelGroup->alpha = Position().z > verticalLimitPositionForUI ? 0 : 1;
 }
 

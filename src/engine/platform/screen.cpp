@@ -15,9 +15,6 @@ int Height() {
     return Platform::Current().screenSize.y;
 }
 
-int FrameRateCap() {
-    return Platform::Current().frameRateCap;
-}
 void SetFrameRateCap(int framesPerSecond) {
     Platform::Current().frameRateCap = std::max(framesPerSecond, 1);
 }

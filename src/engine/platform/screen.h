@@ -9,7 +9,6 @@ Vec2 Size();
 int Width();
 int Height();
 
-int FrameRateCap();
 void SetFrameRateCap(int framesPerSecond);
 /// Keeps the display from dimming or sleeping while the game runs.
 void KeepAwake();

@@ -43,8 +43,5 @@ bool Has(std::string_view key) {
 void Delete(std::string_view key) {
     Store().Delete(key);
 }
-void DeleteAll() {
-    Store().Clear();
-}
 
 }  // namespace merinth::Settings

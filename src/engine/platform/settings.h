@@ -17,6 +17,5 @@ void SetString(std::string_view key, std::string_view value);
 
 bool Has(std::string_view key);
 void Delete(std::string_view key);
-void DeleteAll();
 
 }  // namespace merinth::Settings

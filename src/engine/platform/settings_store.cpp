@@ -12,26 +12,37 @@ using Json = nlohmann::json;
 SettingsStore::SettingsStore(Files::Path path) : file(std::move(path)) {
     if (!Files::Exists(file)) return;
     const std::optional<std::string> text = Files::Read(file);
-    if (text && Parse(*text)) return;
-    Log::Warning("{} is damaged: it is set aside, and the defaults apply", file.string());
+    const std::string fault = text ? Parse(*text) : "it cannot be read";
+    if (fault.empty()) return;
+    Log::Warning("{} is damaged, as {}: it is set aside, and the defaults apply", file.string(), fault);
     values.clear();
     Files::SetAside(file);
 }
 
-bool SettingsStore::Parse(const std::string& text) {
-    const Json stored = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!stored.is_object()) return false;
-    for (const auto& [key, value] : stored.items()) {
-        if (value.is_number_integer())
-            values[key] = CutToInt(value.get<double>());
-        else if (value.is_number_float())
-            values[key] = value.get<float>();
-        else if (value.is_string())
-            values[key] = value.get<std::string>();
-        else
-            return false;
+std::string SettingsStore::Parse(const std::string& text) {
+    Json stored;
+    try {
+        stored = Json::parse(text);
+    } catch (const Json::exception& error) {
+        return error.what();
     }
-    return true;
+    if (!stored.is_object()) return "it holds no object";
+    for (const auto& [key, value] : stored.items()) {
+        const std::string name = Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+        if (value.is_number_integer()) {
+            values[key] = CutToInt(value.get<double>());
+        } else if (value.is_number_float()) {
+            // A float beyond this range would be written back as null, which no start reads.
+            const double number = value.get<double>();
+            if (std::abs(number) > std::numeric_limits<float>::max()) return fmt::format("{} is too large", name);
+            values[key] = static_cast<float>(number);
+        } else if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else {
+            return fmt::format("{} is neither a number nor a text", name);
+        }
+    }
+    return "";
 }
 
 const SettingsStore::Value* SettingsStore::Find(std::string_view key) const {
@@ -47,11 +58,6 @@ void SettingsStore::Set(std::string_view key, Value value) {
 
 void SettingsStore::Delete(std::string_view key) {
     isChanged |= values.erase(std::string(key)) > 0;
-}
-
-void SettingsStore::Clear() {
-    values.clear();
-    isChanged = true;
 }
 
 void SettingsStore::Flush() {

@@ -18,12 +18,12 @@ public:
     const Value* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
     void Delete(std::string_view key);
-    void Clear();
     /// Writes the file if anything changed.
     void Flush();
 
 private:
-    bool Parse(const std::string& text);
+    /// What is wrong with the text, or nothing.
+    std::string Parse(const std::string& text);
 
     Files::Path file;
     std::map<std::string, Value, std::less<>> values;

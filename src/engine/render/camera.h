@@ -28,7 +28,6 @@ public:
 
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix(float aspect) const;
-    Mat4 ViewProjection() const { return ProjectionMatrix(Ratio(Size().x, Size().y)) * ViewMatrix(); }
     /// The size of its image, or else of the window.
     Vec2 Size() const;
     bool DrawsToScreen() const { return imageSize.x < 1 || imageSize.y < 1; }

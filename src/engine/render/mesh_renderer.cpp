@@ -30,10 +30,6 @@ Color MeshRenderer::CurrentFlash() const {
     return left > 0 ? flashColor.WithAlpha(flashColor.a * Clamp01(Ratio(left, flashSeconds))) : kClear;
 }
 
-void SetTint(const Node& model, Color tint) {
-    for (const auto& renderer : model.GetAllInChildren<MeshRenderer>()) renderer->tint = tint;
-}
-
 void SetMaterial(const Node& model, const Asset<"material">& material) {
     for (const auto& renderer : model.GetAllInChildren<MeshRenderer>()) renderer->material = material;
 }

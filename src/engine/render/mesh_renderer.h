@@ -32,7 +32,6 @@ private:
 };
 
 // These act on every MeshRenderer on and below a node, active or not.
-void SetTint(const Node& model, Color tint);
 void SetMaterial(const Node& model, const Asset<"material">& material);
 void Flash(const Node& model, Color color = kWhite, float seconds = 0.18f);
 

@@ -72,7 +72,7 @@ void PreStartGladiator::AddReward(const GladiatorReward& reward) {
     const Node& row = Instantiate(*rewardFab, rewardContent);
     SetSprite(row.Child(0), ".", reward.item->icon);
     SetText(row.Child(1), ".", reward.item->GetName());
-    if (reward.grade > 0) SetColor(row.Child(1), ".", Common::Instance()->gradeColor.at(reward.grade));
+    if (reward.grade > 0) SetColor(row.Child(1), ".", GradeColor(reward.grade));
     SetText(row.Child(2), ".", reward.item->multicount ? std::to_string(reward.count) : "");
 }
 

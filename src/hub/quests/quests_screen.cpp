@@ -6,9 +6,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/widget.h"
 #include "hub/shell/deals.h"
-#include "hub/shell/hub_screen.h"
 #include "hub/shell/hub_ui.h"
 #include "hub/shell/item_tile.h"
+#include "hub/shell/panel_screen.h"
 #include "hub/shell/tabs.h"
 #include "level/interface/gauge.h"
 #include "state/ads/reward_offer.h"
@@ -52,18 +52,15 @@ Ref<Node> QuestEnemy(const GlobalMainQuest& quest) {
 }  // namespace
 
 /// Where the rewards of the main quests, the daily tasks and the achievements are claimed.
-class QuestsScreen : public HubScreen {
+class QuestsScreen : public PanelScreen {
 public:
     void ShowScreen() override {
-        HubScreen::ShowScreen();
-        UpdateScreen();
+        PanelScreen::ShowScreen();
         enemySlotForAvatar->Show();
-        GetNode().Show();
     }
 
     void HideScreen() override {
-        HubScreen::HideScreen();
-        GetNode().Hide();
+        PanelScreen::HideScreen();
         enemySlotForAvatar->Hide();
     }
 

@@ -124,9 +124,12 @@ void SettingsPanel::UpdateAudioSection() {
     selectorSounds->SelectElementWithoutNotify(Settings::GetInt("SOUNDS", 1) == 1);
 }
 
-// The row's layout closes the gap.
+// The row's layout closes the gap. A page without an address would be a button that does nothing.
 void SettingsPanel::UpdateSocialSection() {
-    SetActive("Panel/SOCIAL/Facebook", VELMLocalizator::Instance()->currLanguage != Language::Russian);
+    SetActive("Panel/SOCIAL/Facebook",
+              !facebookUrl.empty() && VELMLocalizator::Instance()->currLanguage != Language::Russian);
+    SetActive("Panel/SOCIAL/Telegram", !telegramUrl.empty());
+    SetActive("Panel/SOCIAL/Vkontakte", !vkontakteUrl.empty());
 }
 
 }  // namespace merinth

@@ -1,6 +1,5 @@
 #include "hub/shell/item_tile.h"
 
-#include "state/common.h"
 #include "state/items/equip_item.h"
 #include "state/items/item_reward.h"
 
@@ -21,10 +20,6 @@ void FillItemTile(Node& tile, const GameItem& item) {
 std::string EnchantText(const GameItem& item) {
     const Ref<EquipItem> piece = item.Get<EquipItem>();
     return piece && piece->enchant > 0 ? fmt::format("+{}", piece->enchant) : "";
-}
-
-Color GradeColor(int grade) {
-    return Common::Instance()->gradeColor.at(std::clamp(grade, 0, GameItem::kHighestGrade));
 }
 
 void FillRewardTile(Node& tile, const Sprite& icon, int grade, int count) {

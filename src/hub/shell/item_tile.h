@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/widget.h"
+#include "state/common.h"
 #include "state/items/game_item.h"
 #include "state/items/item_reward.h"
 
@@ -13,7 +14,6 @@ void FillItemTile(Node& tile, const Sprite& icon, int grade, const Caption& coun
 void FillItemTile(Node& tile, const GameItem& item);
 /// "+3"; nothing for an item that is not enchanted.
 std::string EnchantText(const GameItem& item);
-Color GradeColor(int grade);
 /// As a reward reads: no frame at grade 0, and "x5", or nothing for a count of 0.
 void FillRewardTile(Node& tile, const Sprite& icon, int grade, int count);
 inline void FillRewardTile(Node& tile, const TripleList& line) {

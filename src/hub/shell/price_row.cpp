@@ -6,14 +6,14 @@
 
 namespace merinth {
 
-bool ColorByShortage(const Node& node, std::string_view path, int needed, int held) {
-    SetColor(node, path, held < needed ? Common::Orange : kWhite);
+bool ColorByShortage(const Node& node, std::string_view path, int needed, int held, Color shortage) {
+    SetColor(node, path, held < needed ? shortage : kWhite);
     return held >= needed;
 }
 
-bool ShowPrice(const Node& node, std::string_view path, int needed, int held) {
+bool ShowPrice(const Node& node, std::string_view path, int needed, int held, Color shortage) {
     SetText(node, path, needed);
-    return ColorByShortage(node, path, needed, held);
+    return ColorByShortage(node, path, needed, held, shortage);
 }
 
 bool ShowGoldCost(const Node& node, std::string_view path, const std::string& name, int needed) {

@@ -181,8 +181,7 @@ void BlackMarketScreen::UpdateSection_Hunter() {
         Node& row = hunterSection_content->Child(i++);
         FillRewardTile(row, item->icon, /*grade=*/0, count);
         SetText(row, "Name", item->GetName());
-        SetText(row, "ButtonBuy/_price", price);
-        SetColor(row, "ButtonBuy/_price", trophies < price ? VELMCommon::ColorOrange : kWhite);
+        ShowPrice(row, "ButtonBuy/_price", price, trophies, VELMCommon::ColorOrange);
     }
     hunterSection->At("RequiredBuildingUpgradeNotification")
         .SetActive(!VillageEngine::Instance()->CheckBuildingUpgrade("market", "hunter_section"));

@@ -18,7 +18,6 @@
 #include "state/catalogue/level_type.h"
 #include "state/common.h"
 #include "state/goals/global_main_quests.h"
-#include "state/items/bag.h"
 #include "state/items/game_item.h"
 #include "state/items/item_reward.h"
 #include "state/items/items_bd.h"
@@ -147,23 +146,18 @@ LevelCompleteWindow::Payout LevelCompleteWindow::WinCampaign() {
 
 void LevelCompleteWindow::Pay(const Payout& payout) {
     const Level& level = *Level::Instance();
-    Bag& bag = *Bag::Instance();
     const int talentGold = CutToInt(payout.gold * BD::Instance()->GetTalentEffect("GoldBonus") / 100);
-    if (const int gold = SaturatingAdd(payout.gold + talentGold, level.goldCollected); gold > 0) {
-        bag.AddGold(gold);
-        AddTile(*ItemsBD::Instance()->goldItem, gold, 0);
-    }
-    if (const int diamonds = SaturatingAdd(payout.diamonds, level.diamondsCollected); diamonds > 0) {
-        bag.AddDiamonds(diamonds);
-        AddTile(*ItemsBD::Instance()->diamondsItem, diamonds, 0);
-    }
-    for (const auto* rewards : {&payout.items, &level.itemsCollected}) {
-        for (const ItemReward& reward : *rewards) {
-            GameItem& item = ResolvePack(*reward.item);
-            bag.AddItemInBag(item, reward.rewardCount, reward.rewardGrade);
-            AddTile(item, reward.rewardCount, reward.rewardGrade);
-        }
-    }
+    const ItemReward currencies[] = {
+        {ItemsBD::Instance()->goldItem, SaturatingAdd(payout.gold + talentGold, level.goldCollected)},
+        {ItemsBD::Instance()->diamondsItem, SaturatingAdd(payout.diamonds, level.diamondsCollected)}};
+    for (const ItemReward& currency : currencies)
+        if (currency.rewardCount > 0) PayAndShow(currency);
+    for (const auto* rewards : {&payout.items, &level.itemsCollected})
+        for (const ItemReward& reward : *rewards) PayAndShow(reward);
+}
+
+void LevelCompleteWindow::PayAndShow(const ItemReward& reward) {
+    AddTile(*PayReward(reward).value1, reward.rewardCount, reward.rewardGrade);
 }
 
 void LevelCompleteWindow::AddTile(GameItem& item, int count, int grade) {

@@ -5,6 +5,7 @@
 namespace merinth {
 
 class GameItem;
+struct ItemReward;
 class RewardFabItem;
 
 /// The result of a run, and the only place where a run reaches the player's stored state.
@@ -38,6 +39,7 @@ private:
     void WinEvent();
     Payout WinCampaign();
     void Pay(const Payout& payout);
+    void PayAndShow(const ItemReward& reward);
     void AddTile(GameItem& item, int count, int grade);
     void OfferBonus();
     void AddConsumablesBonusCount(int bonusCount);

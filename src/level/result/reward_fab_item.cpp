@@ -13,7 +13,7 @@ namespace {
 
 void ShowGrade(Node& frame, int grade) {
     frame.SetActive(grade > 0);
-    if (grade > 0) frame.Require<Image>().color = Common::Instance()->gradeColor.at(grade);
+    if (grade > 0) frame.Require<Image>().color = GradeColor(grade);
 }
 
 }  // namespace

@@ -10,11 +10,9 @@
 #include "level/run/hero_zone.h"
 #include "level/run/level.h"
 #include "level/shrines/wheel_spin.h"
+#include "state/ads/reward_offer.h"
 #include "state/catalogue/bd.h"
-#include "state/common.h"
-#include "state/items/bag.h"
 #include "state/player/provider.h"
-#include "toolkit/ads/ads_manager.h"
 #include "toolkit/analytics/collect_analytics.h"
 #include "toolkit/localisation/localizator.h"
 
@@ -90,13 +88,11 @@ bool LevelRouletteWindow::CanSpin() const {
 
 void LevelRouletteWindow::ButtonSpin() {
     if (!CanSpin()) return;
-    const auto paidSpin = WhileAlive([this] { StartAdsSpin(); });
     if (_isNormal)
         Run(Spin());
-    else if (Bag::HasAdSkipper())
-        Common::Instance()->ShowAdSkipperPanel(paidSpin);
     else
-        AdsManager::Instance()->ShowInterstitialLikeRewarded(paidSpin);
+        OfferRewardForAd(
+            *this, [this] { StartAdsSpin(); }, /*usesLeft=*/1, AdRequest::InterstitialFirst);
 }
 
 void LevelRouletteWindow::StartAdsSpin() {

@@ -7,12 +7,14 @@
 
 namespace merinth {
 
-void OfferRewardForAd(Component& owner, std::function<void()> grant, int usesLeft) {
+void OfferRewardForAd(Component& owner, std::function<void()> grant, int usesLeft, AdRequest request) {
     if (usesLeft <= 0) return;
     if (!Provider::Instance()->ShowAds())
         grant();
     else if (Bag::HasAdSkipper())
         Common::Instance()->ShowAdSkipperPanel(owner.WhileAlive(std::move(grant)));
+    else if (request == AdRequest::InterstitialFirst)
+        AdsManager::Instance()->ShowInterstitialLikeRewarded(owner.WhileAlive(std::move(grant)));
     else
         AdsManager::Instance()->ShowRewarded(owner.WhileAlive(std::move(grant)));
 }

@@ -31,31 +31,36 @@ std::string_view StoreKey() {
     }
 }
 
-/// Applies the numbers, and gives the versions that this store accepts; nothing once a record is malformed.
-std::optional<std::vector<std::string>> ReadRecords(const std::string& text) {
+}  // namespace
+
+std::optional<std::vector<std::string>> GameDataLoader::ReadRecords(const std::string& text) {
     const std::pair<std::string_view, int&> numbers[] = {
         {"Interstitial Counter", Provider::Instance()->interstitialCounter},
         {"Google Review Method", Common::Instance()->googleReviewMethod},
         {"App Review Style", Common::Instance()->appReviewStyle},
     };
+    const std::vector<std::string> records = Split(text, '~');
     std::vector<std::string> versions;
-    for (const std::string& record : Split(text, '~')) {
+    for (size_t place = 0; place < records.size(); ++place) {
+        const std::string& record = records[place];
+        const auto malformed = [place](std::string_view key, std::string_view wanted) {
+            Log::Warning("[MERINTH][X] The game data's record {} names \"{}\" but has no {}", place + 1, key, wanted);
+            return std::nullopt;
+        };
         if (Contains(record, StoreKey())) {
             const std::optional<std::string> list = GameDataLoader::GetStringValueFromParam(record);
-            if (!list) return std::nullopt;
+            if (!list) return malformed(StoreKey(), "list of versions");
             versions = Split(*list, '|');
         }
         for (const auto& [key, number] : numbers) {
             if (!Contains(record, key)) continue;
             const std::optional<int> value = GameDataLoader::GetIntValueFromParam(record);
-            if (!value) return std::nullopt;
+            if (!value) return malformed(key, "whole number");
             number = *value;
         }
     }
     return versions;
 }
-
-}  // namespace
 
 std::optional<std::string> GameDataLoader::GetStringValueFromParam(std::string_view record) {
     const std::vector<std::string> pieces = Split(record, ':');
@@ -89,7 +94,7 @@ Routine GameDataLoader::LoadPROCESS() {
 // A malformed text counts as no answer: the start goes on when the wait runs out.
 void GameDataLoader::TakeSettings(const std::string& text) {
     const auto versions = ReadRecords(text);
-    if (!versions) return Log::Warning("[MERINTH][X] The game data has a malformed record");
+    if (!versions) return;
 
     _loadProcessWork = false;
     if (std::ranges::count(*versions, Device::Version())) {

@@ -13,6 +13,9 @@ public:
     /// What stands between a record's first and second ":"; nothing when it has no ":" or, below, no integer there.
     static std::optional<std::string> GetStringValueFromParam(std::string_view record);
     static std::optional<int> GetIntValueFromParam(std::string_view record);
+    /// Applies the numbers, and gives the versions that this store accepts; nothing, and a warning that names the
+    /// record, once one is malformed.
+    static std::optional<std::vector<std::string>> ReadRecords(const std::string& text);
 
     /// The start goes on only if these ask for the date.
     Event<> EventAfterSuccessDataLoad;

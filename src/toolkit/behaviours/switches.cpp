@@ -57,7 +57,11 @@ COMPONENT(Disable, NodeTrio) {
 /// Fires one of its events by number, for a clip.
 class TriggerEvent : public Component {
 public:
-    void CallEvent(int index) { events.at(index).Invoke(); }
+    void CallEvent(int index) {
+        if (index < 0 || index >= std::ssize(events))
+            return Log::Error("{} has no event {} to fire", GetNode().Path(), index);
+        events[index].Invoke();
+    }
 
     std::vector<Event<>> events;
 };

@@ -82,7 +82,7 @@ COMMAND("bench") {
     bool allRan = true;
     for (const auto& [name, benchmark] : Registry<Benchmark>::All())
         if (invocation.Wants(name)) allRan &= RunApart(name, benchmark, {invocation.session});
-    return allRan;
+    return invocation.WantedAny() && allRan;
 }
 
 }  // namespace merinth

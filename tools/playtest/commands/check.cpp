@@ -23,6 +23,8 @@ COMMAND("check") {
         }
     }
 
+    invocation.WantedAny();
+
     std::set<std::string> distinct;
     for (const std::string& problem : problems)
         if (distinct.insert(problem).second) PrintLine(problem);

@@ -49,7 +49,7 @@ COMMAND("gallery") {
     if (!Files::MakeFolder(invocation.Argument("the folder"))) return false;
     Gallery gallery(invocation);
     for (const auto& [name, source] : Registry<GallerySource>::All()) source(gallery);
-    return gallery.Failures() == 0;
+    return invocation.WantedAny() && gallery.Failures() == 0;
 }
 
 }  // namespace merinth

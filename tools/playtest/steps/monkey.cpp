@@ -1,7 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/control.h"
+#include "engine/ui/interface.h"
 #include "playtest/command.h"
 #include "playtest/lookup.h"
 #include "playtest/step.h"
@@ -48,10 +48,14 @@ private:
     Vec2 AnyPoint() { return Vec2{rng.Value(), rng.Value()} * Screen::Size(); }
 
     std::optional<Vec2> AnyControl() {
-        auto untried = World::Current().FindAll<Control>();
+        // Asking whether a control can be tapped lays out its whole canvas, so only those that show are asked.
+        std::vector<const Node*> untried;
+        SystemOf<Interface>().Visit([&](const ElementParts& parts, const Placement&) {
+            if (parts.control) untried.push_back(&parts.node);
+        });
         while (!untried.empty()) {
             std::swap(untried[rng.Range(0, static_cast<int>(untried.size()))], untried.back());
-            const Node& node = untried.back()->GetNode();
+            const Node& node = *untried.back();
             if (WhyNotTappable(node).empty()) return TapPoint(node);
             untried.pop_back();
         }

@@ -24,8 +24,4 @@ Node& SpawnEffect(std::string_view name, Vec3 position, Quat rotation) {
     return Instantiate(Template(name), position, rotation);
 }
 
-void TintEffect(const Node& effect, Color tint) {
-    for (const auto& part : effect.GetAllInChildren<Sketched>()) part->tint = tint;
-}
-
 }  // namespace merinth

@@ -22,7 +22,5 @@ private:
 
 /// A copy of the template of this name, at a place in the world.
 Node& SpawnEffect(std::string_view name, Vec3 position, Quat rotation = kNoRotation);
-/// Tints the particles, trails and markers on and below a node, active or not.
-void TintEffect(const Node& effect, Color tint);
 
 }  // namespace merinth

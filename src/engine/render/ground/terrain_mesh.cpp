@@ -58,7 +58,7 @@ TerrainMesh::Corner TerrainMesh::CornerAt(glm::ivec2 point) const {
 }
 
 void TerrainMesh::AddFacet(Mesh& mesh, const std::array<Corner, 3>& corners, float chance) const {
-    const auto& [a, b, c] = corners;
+    const Corner &a = corners[0], &b = corners[1], &c = corners[2];
     const float upward = Normalized(glm::cross(b.position - a.position, c.position - a.position)).y;
     const float cliff = 1 - glm::smoothstep(kCliffOnly, kCliffBegins, upward);
     const float shade = 1 + (detailed ? (chance * 2 - 1) * Lerp(kFacetVariation, kCliffVariation, cliff) : 0);
@@ -94,7 +94,7 @@ Mesh TerrainMesh::Patch(int patch) const {
             const auto cost = [&](int from) {
                 return Length((quad[from].position - quad[from + 2].position) * Vec3(1, 3, 1));
             };
-            if (cost(1) < cost(0)) std::ranges::rotate(quad, quad.begin() + 1);
+            if (cost(1) < cost(0)) std::rotate(quad.begin(), quad.begin() + 1, quad.end());
             AddFacet(mesh, {quad[0], quad[1], quad[2]}, Chance({x, y}, 3));
             AddFacet(mesh, {quad[0], quad[2], quad[3]}, Chance({x, y}, 4));
         }

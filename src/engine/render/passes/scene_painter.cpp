@@ -114,7 +114,7 @@ void ScenePainter::DrawScene(const RenderTarget& target, std::optional<Color> ba
 void ScenePainter::DrawMeshes(const RenderTarget& target, const View& view, const std::vector<PosedMesh>& meshes) {
     std::vector<const PosedMesh*> ordered;
     for (const PosedMesh& mesh : meshes) ordered.push_back(&mesh);
-    std::ranges::stable_partition(ordered, &PosedMesh::IsSolid);
+    std::stable_partition(ordered.begin(), ordered.end(), std::mem_fn(&PosedMesh::IsSolid));
     BeginSolids();
     BeginBlending();
     Clear(target, kClear);
