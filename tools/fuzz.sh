@@ -15,7 +15,7 @@ readers=("$@")
 install_missing_packages
 build fuzz "${readers[@]/#/fuzz-}"
 
-export LSAN_OPTIONS="suppressions=$root/tests/leaks.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=\"$root/tests/leaks.supp\":print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1
 findings=build/fuzz/findings
 declare -A runs
