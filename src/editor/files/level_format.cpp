@@ -29,11 +29,12 @@ float ExchangeSide(XmlAttributes attributes, std::string_view name, float side) 
     return side;
 }
 
+/// A world height, as the objects' places are, so that water stays put at each save of a sub-scene off the ground.
 void ExchangeWater(XmlAttributes attributes, Node& water) {
     if (attributes.IsReading() && !attributes.Has("WaterShow")) return;
     water.SetActive(attributes.Value("WaterShow", water.IsActive()));
     const float height = attributes.Value("WaterHeight", water.Position().y);
-    if (attributes.IsApplying()) water.localPosition.y = height;
+    if (attributes.IsApplying()) water.SetPosition({water.Position().x, height, water.Position().z});
 }
 
 Vec3 ExchangeAxes(XmlAttributes attributes, const std::string& prefix, Vec3 vector) {
