@@ -116,6 +116,34 @@ TEST_F(LevelRun, ATapAsTheLevelUpWindowOpensChoosesNothing) {
     EXPECT_GT(Hero().bonusHp, 0);
 }
 
+// One thumb stays on the stick while the other chooses a skill; a thumb that comes down while the window shows
+// presses the window, so it waits for the field.
+TEST_F(LevelRun, TheStickKeepsWorkingAcrossTheLevelUpWindow) {
+    Begin();
+    BD::Instance()->passiveSkills = {Template("SkillHealth")};
+    const auto walks = [this] {
+        const float before = Hero().Position().x;
+        Frame(10);
+        return Hero().Position().x > before + 0.1f;
+    };
+    for (const bool isHeldBefore : {true, false}) {
+        SCOPED_TRACE(isHeldBefore ? "held before" : "put down while it shows");
+        if (isHeldBefore) HoldStick({1, 0});
+        Frame(2);
+        Level::Instance()->AddPlayerExp(Level::Instance()->expToLevel);
+        Wait(0.5f);
+        HoldStick({1, 0});
+        Frame(2);
+        Tap("LEVEL_UP/Window/Button1");
+        ASSERT_FALSE(UI::Instance()->levelUpWindow->IsActive());
+        HoldStick({1, 0});
+        EXPECT_TRUE(walks());
+        ReleaseStick();
+        Frame(2);
+        EXPECT_FALSE(walks());
+    }
+}
+
 TEST_F(LevelRun, TheWheelPaysTheSectorThatIsSeenUnderThePointer) {
     Begin();
     BD::Instance()->passiveSkills.clear();

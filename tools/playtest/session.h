@@ -64,7 +64,8 @@ public:
     void SetFocus(bool hasFocus);
 
     /// These take effect in the next frame and run none. A second finger holds the stick, so taps can go on beside
-    /// it; a direction of length 1 pushes it all the way.
+    /// it; a direction of length 1 pushes it all the way. While a window covers the place of the stick, the finger
+    /// waits to go down.
     void HoldStick(Vec2 direction);
     void ReleaseStick();
     void Feed(InputState::Event event) { game->platform.input.Feed(std::move(event)); }

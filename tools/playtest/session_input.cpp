@@ -1,5 +1,6 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/scroll_view.h"
+#include "level/interface/move_area.h"
 #include "playtest/lookup.h"
 #include "playtest/session.h"
 
@@ -25,6 +26,12 @@ constexpr float kStickReach = 80 / 720.f;
 
 Vec2 StickCenter() {
     return Screen::Size() * kStickPlace;
+}
+
+/// A thumb goes down on the field, not on a window that lies over it: such a press would belong to the window.
+bool IsStickPlaceFree() {
+    const Ref<Node> top = ElementAt(StickCenter());
+    return !top || top->GetInParents<MoveArea>();
 }
 
 /// Zero when the element is in view.
@@ -132,6 +139,7 @@ void Session::HoldStick(Vec2 direction) {
     const bool isDown = std::ranges::any_of(
         Input::Pointers(), [](const Pointer& pointer) { return pointer.id == kStickFinger && pointer.held; });
     const float reach = kStickReach * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+    if (!isDown && !IsStickPlaceFree()) return;
     if (!isDown) Feed(InputState::TouchEvent{kStickFinger, StickCenter(), true});
     Feed(InputState::TouchEvent{kStickFinger, StickCenter() + direction * reach, true});
 }
