@@ -32,12 +32,14 @@ protected:
         for (int frame = 0; !Level::Instance()->LevelEnd; ++frame) {
             ASSERT_LT(frame * kFrame, 300) << "the level does not end";
             const UI& ui = *UI::Instance();
+            const bool isChoosing = ui.startSkillWindow->IsActive() || ui.levelUpWindow->IsActive();
             for (Ref<Node> button : {ui.startSkillWindow->Find("Window/Button1"),
                                      ui.levelUpWindow->Find("Window/Button1"), ui.buttonAction})
                 if (button->IsActiveInTree()) Tap(button);
             const Ref<Node> place = goal();
             const Vec3 way = place ? Flat(place->Position() - Player::Instance()->Position()) : Vec3(0);
-            Length(way) > 0.5f ? HoldStick(Normalized(Vec2(way.x, way.z))) : ReleaseStick();
+            // A finger that chooses a skill has let go of the stick.
+            !isChoosing&& Length(way) > 0.5f ? HoldStick(Normalized(Vec2(way.x, way.z))) : ReleaseStick();
             Frame();
         }
         ReleaseStick();

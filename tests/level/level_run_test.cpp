@@ -82,7 +82,21 @@ TEST_F(LevelRun, WithTooFewSkillsLeftTheSpareButtonsAreHidden) {
     Level::Instance()->AddPlayerExp(Level::Instance()->expToLevel);
     const Node& window = UI::Instance()->levelUpWindow->At("Window");
     EXPECT_FALSE(window.At("Button2").IsActive());
+    Wait(0.5f);
     Tap("LEVEL_UP/Window/Button1");
+    EXPECT_GT(Hero().bonusHp, 0);
+}
+
+TEST_F(LevelRun, ATapAsTheLevelUpWindowOpensChoosesNothing) {
+    Begin();
+    BD::Instance()->passiveSkills = {Template("SkillHealth")};
+    Level::Instance()->AddPlayerExp(Level::Instance()->expToLevel);
+    Tap("LEVEL_UP/Window/Button1");
+    EXPECT_TRUE(UI::Instance()->levelUpWindow->IsActive());
+    EXPECT_EQ(Hero().bonusHp, 0);
+    Wait(0.5f);
+    Tap("LEVEL_UP/Window/Button1");
+    EXPECT_FALSE(UI::Instance()->levelUpWindow->IsActive());
     EXPECT_GT(Hero().bonusHp, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/platform/input.h"
 #include "engine/scene/declare.h"
 #include "engine/ui/canvas_group.h"
@@ -33,6 +34,9 @@ namespace {
 
 constexpr int kOfferedSkills = 3;
 constexpr float kQuestPanelBelowTimer = -145;
+// The level-up window opens in the midst of a fight: a tap meant for the field, made as the cards slide in, chooses
+// nothing.
+constexpr double kLevelUpTapGuard = 0.4;
 
 void ShowOffer(Node& window, const std::vector<Ref<PassiveSkill>>& offer) {
     for (int i = 0; i < kOfferedSkills; ++i) {
@@ -173,11 +177,12 @@ void UI::ShowLevelUpWindow() {
     SetText(*levelUpWindow, "Window/Header/LevelCircle/_level", Level::Instance()->characterLevel);
     MuffleMusic(true);
     ShowOffer(*levelUpWindow, levelUpSkillOffer);
+    levelUpShownAt = Time::UnscaledNow();
     PauseSoon();
 }
 
 void UI::SelectLevelUpSkill(int index) {
-    if (!levelUpWindow->IsActive()) return;
+    if (!levelUpWindow->IsActive() || Time::UnscaledNow() - levelUpShownAt < kLevelUpTapGuard) return;
     GiveSkill(levelUpSkillOffer, index);
     HideLevelUpWindow();
 }

@@ -95,6 +95,8 @@ private:
     Ref<Node> previousScene, nextScene;
     std::string _targetQuestText;
     RoutineHandle delayedPause;
+    /// In unscaled time.
+    double levelUpShownAt = 0;
 };
 
 }  // namespace merinth
