@@ -7,6 +7,7 @@
 #include "fuzz/fuzzing.h"
 #include "playtest/lookup.h"
 #include "playtest/script.h"
+#include "playtest/session.h"
 
 // A ".level" file as the editor's load dialog reads it, beside the terrain files of a level that the editor built and
 // saved. It is loaded, or refused in the failure window with a reason that names the file; a loaded level is saved,
@@ -25,7 +26,8 @@ class BuiltLevel {
 public:
     BuiltLevel() {
         const fuzzing::Warnings quiet;
-        Script("wait 0.1\ninclude tests/support/editor_level.play").Play(session);
+        Script("wait 0.1").Play(session);
+        Script::Load(PlaytestFolder().parent_path().parent_path() / "tests/support/editor_level.play").Play(session);
         SaveModule().SaveLocalBuild(kBuilt);
         Files::MakeFolder(LevelFile(kFuzzed).parent_path());
         for (const auto& entry : std::filesystem::directory_iterator(LevelFile(kBuilt).parent_path()))

@@ -64,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Expect(WriteSave() == before, "a refused file changes nothing");
         Expect(warnings.Any("m.assets"), "the refusal names the file");
         SaveGameModule::Instance()->SaveGame();
-        const std::vector<Files::Path> kept = fuzzing::CopiesOf(Files::DataFolder(), bytes);
+        // The game's other files may happen to hold the same bytes.
+        std::vector<Files::Path> kept = fuzzing::CopiesOf(Files::DataFolder(), bytes);
+        std::erase_if(kept, [](const Files::Path& file) { return !file.filename().string().starts_with("m.assets"); });
         Expect(kept.size() == 1 && kept[0] != SavePath(), "the refused file is kept whole after the next save");
         for (const Files::Path& file : kept) Files::Remove(file);
         Files::Remove(SavePath());
