@@ -1,3 +1,7 @@
+#include "engine/platform/platform.h"
+#include "engine/platform/settings.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/world.h"
 #include "state/catalogue/level_bd.h"
 #include "state/common.h"
 #include "state/goals/achievements.h"
@@ -33,7 +37,40 @@ TEST(GameClock, TakesTheDateHeaderOrElseTheDevice) {
     }
 }
 
+TEST(StoredSettings, AFirstStartChoosesByTheProcessorAndOddValuesFallBack) {
+    struct Case {
+        int cores, resolution, frameRate, quality;
+    };
+    for (auto [cores, resolution, frameRate, quality] : {Case{6, 7, 30, 0}, {8, 8, 40, 1}}) {
+        SCOPED_TRACE(cores);
+        Session session({.game = {.platform = {.cores = cores}}});
+        session.Wait(0.5f);
+        EXPECT_EQ(std::tuple(Settings::GetInt("MobileResolution"), Settings::GetInt("FPS"),
+                             Settings::GetInt("GRAPHIC_LEVEL")),
+                  std::tuple(resolution, frameRate, quality));
+        EXPECT_FLOAT_EQ(SystemOf<Graphics>().resolutionScale, resolution / 10.f);
+        EXPECT_EQ(Platform::Current().frameRateCap, frameRate);
+        EXPECT_EQ(static_cast<int>(SystemOf<Graphics>().quality), quality);
+
+        Settings::SetInt("FPS", 45);
+        Settings::SetInt("GRAPHIC_LEVEL", 7);
+        Common::ApplyStoredSettings();
+        EXPECT_EQ(Platform::Current().frameRateCap, 30);
+        EXPECT_EQ(static_cast<int>(SystemOf<Graphics>().quality), quality);
+    }
+}
+
 using PlayerState = StateTest;
+
+TEST_F(PlayerState, TimeTextsCutTheSecondsAndShowNoDays) {
+    for (auto [seconds, clock] : {std::pair{3725.9f, "1:02:05"}, {59.99f, "0:00:59"}, {36000.f, "10:00:00"}})
+        EXPECT_EQ(Common::GetTimeString(seconds), clock);
+    const float dayHourAndMinute = 90061;
+    EXPECT_EQ(Common::GetTimeStringWithText(dayHourAndMinute), "1 h 01 min");
+    EXPECT_EQ((ActiveEvent{.timeToClose = dayHourAndMinute}.GetLeftTimeText()), "1 h 1 min");
+    for (auto [difficulty, name] : {std::pair{Difficult::Medium, "Medium"}, {Difficult::Epic, "Hard"}})
+        EXPECT_EQ(Common::GetDifficultName(difficulty), name);
+}
 
 TEST_F(PlayerState, TimersCatchUpWithTheTimeTheGameWasClosed) {
     ThePlayer().energy = 10;
