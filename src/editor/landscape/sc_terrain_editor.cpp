@@ -50,7 +50,9 @@ bool SC_TerrainEditor::raycastHit() {
     }
     terrain = hit->node->Require<Terrain>();
     if (Editor().editorMode != EditorMode::None) Editor().currScene = hit->node->Parent();
-    terrainBrush->SetPosition(hit->point + kUp * kMarkerLift);
+    // In the editor's first second the marker glides in from where it stood.
+    const float glide = static_cast<float>(Time::Now());
+    terrainBrush->SetPosition(Lerp(terrainBrush->Position(), hit->point + kUp * kMarkerLift, glide));
     return true;
 }
 

@@ -6,8 +6,10 @@
 namespace merinth {
 
 /// The free camera: the right button looks round, the middle one drags, the wheel moves it forward.
-class CameraEditor : public Component, public Singleton<CameraEditor> {
+class CameraEditor : public Component, public Singleton<CameraEditor, WhenAbsent::Quiet> {
 public:
+    static Ref<CameraEditor> Instance() { return InstanceOrError<CameraEditor>("[CameraEditor] Error!"); }
+
     static constexpr StoredSpeed kLookSpeed{"EdCameraLookSpeed", 3};
     static constexpr StoredSpeed kDragSpeed{"EdCameraDragSpeed", 60};
     static constexpr StoredSpeed kZoomSpeed{"EdCameraZoomSpeed", 17};

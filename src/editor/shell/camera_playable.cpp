@@ -5,8 +5,10 @@
 namespace merinth {
 
 /// Shows the level as the game's camera would. It moves its parent over the ground.
-class CameraPlayable : public Component, public Singleton<CameraPlayable> {
+class CameraPlayable : public Component, public Singleton<CameraPlayable, WhenAbsent::Quiet> {
 public:
+    static Ref<CameraPlayable> Instance() { return InstanceOrError<CameraPlayable>("[CameraPlayable] Error!"); }
+
     static constexpr StoredSpeed kDragSpeed{"EdPlayCameraDragSpeed", 60};
     static constexpr StoredSpeed kKeySpeed{"EdPlayCameraWASDSpeed", 60};
 

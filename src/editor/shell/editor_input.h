@@ -28,6 +28,14 @@ std::optional<RayHit> HitUnderPointer(unsigned mask);
 /// Nothing for a text that is no finite number.
 std::optional<float> TypedNumber(std::string_view text);
 
+/// The registered camera of this kind; the editor's cameras log their own line when there is none.
+template <class Camera>
+Ref<Camera> InstanceOrError(std::string_view missing) {
+    const Ref<Camera> camera = Camera::Singleton::Instance();
+    if (!camera) Log::Error("{}", missing);
+    return camera;
+}
+
 /// A camera speed that is kept in the settings.
 struct StoredSpeed {
     float Get() const { return Settings::GetFloat(key, usual); }
