@@ -19,10 +19,6 @@ float OutlineRadius(float area, float terrainLength) {
     return area / 10 - 0.2f + (terrainLength - 30) / 100 * 3;
 }
 
-void Label(const Slider& slider) {
-    SetText(slider.GetNode(), "_value", FloatText(slider.value));
-}
-
 }  // namespace
 
 COMPONENT(EditorLandscapeWindow, EditorWindow) {
@@ -79,11 +75,6 @@ void EditorLandscapeWindow::ChooseForMix(int& mixed, int layer) {
 }
 
 void EditorLandscapeWindow::BrushChange() {
-    for (LandscapeTool tool : kDeformTools) {
-        Label(*SlidersOf(tool).area);
-        Label(*SlidersOf(tool).strength);
-    }
-    Label(*paintAreaSlider);
     const LandscapeTool tool = terrainEditor->editMode;
     if (tool == LandscapeTool::None) return;
     terrainEditor->area = SlidersOf(tool).area->value;

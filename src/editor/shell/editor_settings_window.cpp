@@ -27,6 +27,7 @@ private:
         Editor().ClearSelector(true);
     }
 
+    /// Quietly, so the label that follows the slider is written here.
     static void Show(Slider& slider, float value) {
         slider.value = std::clamp(value, slider.minValue, slider.maxValue);
         SetText(slider.GetNode(), "_value", FixedText(slider.value, 1));
@@ -34,7 +35,6 @@ private:
 
     static void Store(Slider& slider, const StoredSpeed& speed) {
         Settings::SetFloat(speed.key, slider.value);
-        Show(slider, slider.value);
         CameraEditor::Instance()->ReadSpeeds();
     }
 };
