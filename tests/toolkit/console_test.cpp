@@ -38,6 +38,18 @@ TEST_F(Console, AnErrorLightsTheButtonAndCanBeCopiedWithItsStackTrace) {
     EXPECT_FALSE(FindNode("error_indicator").IsActive());
 }
 
+TEST_F(Console, AFilterButtonSwitchesItsLogTypeAndShowsWhetherItIsOn) {
+    Tap("ExtraOpenButton");
+    Node& warnings = FindNode("ButtonWarning");
+    for (const bool on : {true, false}) {
+        Tap("ButtonWarning");
+        Log::Warning("a warning");
+        EXPECT_EQ(Entries().ChildCount(), 1) << on;
+        EXPECT_EQ(warnings.At("active").IsActive(), on);
+        EXPECT_EQ(warnings.At("inactive").IsActive(), !on);
+    }
+}
+
 TEST_F(Console, TheButtonRemembersWhereItWasDraggedAndALongHidePressMakesItTransparent) {
     const Vec2 from = VisibleCenter(*Panel().extraOpenButton);
     Drag(from, from + Vec2(200, -300), 0.3f);

@@ -16,7 +16,7 @@ public:
     void OnClickReleaseHideButton();
 
     void AddConsoleLogFab(std::string_view message, std::string stackTrace, Log::Kind kind);
-    /// "common", "warning" or "error".
+    /// "common", "warning" or "error"; its button is a Switcher, which shows the state.
     void SwitchShowLogType(std::string_view name);
     void Console_ClearContent();
     void ClickCopyStackTrace();
