@@ -2,8 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace merinth {
 namespace {
+
+/// Vertices a draw call is given at most, whole triangles. A software rasteriser's vertex stage does work for each
+/// vertex of a call every time its output fills, so one call of many thousands costs far more than many short ones.
+constexpr size_t kCallVertices = 1020;
 
 struct Form {
     int count;
@@ -50,7 +56,9 @@ void VertexBuffer::UploadBytes(std::span<const std::byte> bytes) {
 void VertexBuffer::Draw(size_t first, size_t count) const {
     if (count == 0) return;
     glBindVertexArray(array);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    for (size_t at = first; at < first + count; at += kCallVertices)
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(at),
+                     static_cast<GLsizei>(std::min(kCallVertices, first + count - at)));
 }
 
 }  // namespace merinth
