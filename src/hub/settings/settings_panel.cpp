@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "hub/shell/hub_ui.h"
 #include "state/common.h"
+#include "toolkit/behaviours/open_url.h"
 #include "toolkit/localisation/localizator.h"
 #include "toolkit/widgets/content_selector.h"
 
@@ -26,9 +27,9 @@ public:
     void MusicSwitch(int value) { Change("MUSIC", value == 1); }
     void SoundsSwitch(int value) { Change("SOUNDS", value == 1); }
 
-    void GoToFacebook() { Open(facebookUrl); }
-    void GoToTelegram() { Open(telegramUrl); }
-    void GoToVkontakte() { Open(vkontakteUrl); }
+    void GoToFacebook() { facebookLink->GoToURL(); }
+    void GoToTelegram() { telegramLink->GoToURL(); }
+    void GoToVkontakte() { vkontakteLink->GoToURL(); }
 
     Ref<Text> languageButtonText, versionText;
     Ref<Image> languageButtonIcon;
@@ -36,11 +37,11 @@ public:
     std::vector<Sprite> languageFlags;
     Ref<Node> selectLanguageWindow;
     Ref<ContentSelector> selectorGraphic, selectorFps, selectorMobileResolution, selectorMusic, selectorSounds;
-    std::string facebookUrl, telegramUrl, vkontakteUrl;
+    /// The community pages; a link without an address stays hidden.
+    Ref<OpenURL> facebookLink, telegramLink, vkontakteLink;
 
 private:
     static void Change(std::string_view setting, int value);
-    static void Open(const std::string& url);
     void UpdateLanguageButton();
     void UpdateGraphicsSection();
     void UpdateAudioSection();
@@ -49,8 +50,8 @@ private:
 
 COMPONENT(SettingsPanel, Widget) {
     FIELDS(languageButtonText, versionText, languageButtonIcon, languageFlags, selectLanguageWindow, selectorGraphic,
-           selectorFps, selectorMobileResolution, selectorMusic, selectorSounds, facebookUrl, telegramUrl,
-           vkontakteUrl);
+           selectorFps, selectorMobileResolution, selectorMusic, selectorSounds, facebookLink, telegramLink,
+           vkontakteLink);
     OPERATIONS(Show, Hide, ShowLanguageWindow, SelectLanguage, SetGraphicLevel, SetFPS, SetResolution, MusicSwitch,
                SoundsSwitch, GoToFacebook, GoToTelegram, GoToVkontakte);
 }
@@ -100,10 +101,6 @@ void SettingsPanel::Change(std::string_view setting, int value) {
     Common::ApplyStoredSettings();
 }
 
-void SettingsPanel::Open(const std::string& url) {
-    if (!url.empty()) Device::OpenUrl(url);
-}
-
 void SettingsPanel::UpdateLanguageButton() {
     const VELMLocalizator& localizator = *VELMLocalizator::Instance();
     languageButtonText->text = localizator.GetCurrentLanguageName();
@@ -126,10 +123,10 @@ void SettingsPanel::UpdateAudioSection() {
 
 // The row's layout closes the gap. A page without an address would be a button that does nothing.
 void SettingsPanel::UpdateSocialSection() {
-    SetActive("Panel/SOCIAL/Facebook",
-              !facebookUrl.empty() && VELMLocalizator::Instance()->currLanguage != Language::Russian);
-    SetActive("Panel/SOCIAL/Telegram", !telegramUrl.empty());
-    SetActive("Panel/SOCIAL/Vkontakte", !vkontakteUrl.empty());
+    facebookLink->GetNode().SetActive(!facebookLink->URL.empty() &&
+                                      VELMLocalizator::Instance()->currLanguage != Language::Russian);
+    telegramLink->GetNode().SetActive(!telegramLink->URL.empty());
+    vkontakteLink->GetNode().SetActive(!vkontakteLink->URL.empty());
 }
 
 }  // namespace merinth

@@ -1,20 +1,17 @@
 #include "engine/platform/device.h"
 #include "engine/scene/declare.h"
 #include "toolkit/analytics/collect_analytics.h"
+#include "toolkit/behaviours/open_url.h"
 
 namespace merinth {
-
-/// Opens an address in the system's browser.
-class OpenURL : public Component {
-public:
-    void GoToURL() { Device::OpenUrl(URL); }
-
-    std::string URL;
-};
 
 COMPONENT(OpenURL, Component) {
     FIELDS(URL);
     OPERATIONS(GoToURL);
+}
+
+void OpenURL::GoToURL() {
+    Device::OpenUrl(URL);
 }
 
 /// A link to another game's store page. Without an address it hides itself.
