@@ -1,3 +1,4 @@
+#include "editor/landscape/editor_landscape_window.h"
 #include "editor/shell/camera_editor.h"
 #include "editor/shell/level_editor.h"
 #include "engine/platform/settings.h"
@@ -19,6 +20,15 @@ SessionOptions InEditor() {
 class EditorWindows : public GameTest {
 protected:
     EditorWindows() : GameTest(InEditor()) { Frame(); }
+};
+
+class EditorLandscape : public EditorWindows {
+protected:
+    EditorLandscape() { Play("key F2"); }
+
+    static SC_TerrainEditor& deformer() {
+        return *FindNode("LandscapeWindow").Require<EditorLandscapeWindow>().terrainEditor;
+    }
 };
 
 TEST_F(EditorWindows, TheGameViewLooksFromOneHeightWhereverTheEditorCameraStands) {
@@ -62,6 +72,62 @@ TEST_F(EditorWindows, EachSpeedSliderSetsItsOwnSpeedAndKeepsTheOthers) {
         EXPECT_EQ(camera.lookSpeedH, camera.lookSpeedV);
         EXPECT_EQ(ReadValue(fmt::format("{}/Slider/_value", moved.slider)), "2.5");
     }
+}
+
+TEST_F(EditorLandscape, EachBrushSliderReachesTheDeformerOnlyForItsOwnTool) {
+    struct Slid {
+        const char* path;
+        LandscapeTool tool;
+        bool isArea;
+    };
+    const std::array sliders{Slid{"RaiseLower/Area", LandscapeTool::RaiseLower, true},
+                             Slid{"RaiseLower/Strength", LandscapeTool::RaiseLower, false},
+                             Slid{"Flatten/Area", LandscapeTool::Flatten, true},
+                             Slid{"Flatten/Strength", LandscapeTool::Flatten, false},
+                             Slid{"Smooth/Area", LandscapeTool::Smooth, true},
+                             Slid{"Smooth/Strength", LandscapeTool::Smooth, false},
+                             Slid{"PaintArea", LandscapeTool::Paint, true}};
+    const std::array<std::pair<const char*, LandscapeTool>, 4> tools{
+        {{"RaiseLower/IconBack", LandscapeTool::RaiseLower},
+         {"Flatten/IconBack", LandscapeTool::Flatten},
+         {"Smooth/IconBack", LandscapeTool::Smooth},
+         {"Textures/Path/First", LandscapeTool::Paint}}};
+    // Every move is a change, and stays within the slider's range.
+    for (int turn = 0; turn < std::ssize(tools); ++turn) {
+        const auto [button, chosen] = tools[turn];
+        Tap(button);
+        for (int i = 0; i < std::ssize(sliders); ++i) {
+            const Slid& slid = sliders[i];
+            const int value = (slid.isArea ? 6 + i : 1 + i / 2) + turn;
+            const float area = deformer().area, strength = deformer().strength;
+            FindNode(fmt::format("{}/Slider", slid.path)).Require<Slider>().SetValue(value);
+            const std::string shown = fmt::format("{} with {} chosen", slid.path, button);
+            EXPECT_EQ(ReadValue(fmt::format("{}/Slider/_value", slid.path)), std::to_string(value)) << shown;
+            const bool reaches = slid.tool == chosen;
+            EXPECT_EQ(deformer().area, reaches && slid.isArea ? value : area) << shown;
+            EXPECT_EQ(deformer().strength, reaches && !slid.isArea ? value : strength) << shown;
+        }
+    }
+}
+
+TEST_F(EditorLandscape, ADeformingStrokeLogsItsStampsHeightEachFrame) {
+    std::vector<std::string> lines;
+    const auto subscription = Log::Subscribe([&](Log::Kind, std::string_view line) {
+        if (line.starts_with("i ")) lines.emplace_back(line);
+    });
+    const auto stroke = [&](std::string_view tool, int area) {
+        lines.clear();
+        Tap(fmt::format("{}/IconBack", tool));
+        FindNode(fmt::format("{}/Area/Slider", tool)).Require<Slider>().SetValue(area);
+        Play("drag 700 400 760 400 0.5");
+        return lines;
+    };
+    EXPECT_THAT(stroke("RaiseLower", 10), testing::AllOf(testing::SizeIs(testing::Ge(25)), testing::Each("i 20")));
+    EXPECT_THAT(stroke("Smooth", 15), testing::AllOf(testing::SizeIs(testing::Ge(25)), testing::Each("i 30")));
+    EXPECT_THAT(stroke("Flatten", 6), testing::AllOf(testing::SizeIs(testing::Ge(25)), testing::Each("i 12")));
+    lines.clear();
+    Play("tap Textures/Path/First\ndrag 700 400 760 400 0.5");
+    EXPECT_THAT(lines, testing::IsEmpty());
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ COMPONENT(EditorLandscapeWindow, EditorWindow) {
            flattenStrengthSlider, smoothAreaSlider, smoothStrengthSlider, paintAreaSlider, paintMixSlider,
            texturesContainer);
     OPERATIONS(SelectRaiseLowerMode, SelectSmoothMode, SelectFlattenMode, SelectTexture, SetMixTexture1, SetMixTexture2,
-               BrushChange, PaintBrushMixChange, SetFlattenTargetHeight);
+               RaiseLowerBrushAreaChange, RaiseLowerBrushStrength, FlattenBrushAreaChange, FlattenBrushStrength,
+               SmoothBrushAreaChange, SmoothBrushStrength, PaintBrushAreaChange, PaintBrushMixChange,
+               SetFlattenTargetHeight);
 }
 
 void EditorLandscapeWindow::OnShow() {
@@ -61,7 +63,10 @@ void EditorLandscapeWindow::SelectTool(LandscapeTool tool) {
         SetActive(fmt::format("Deformation/{}/IconBack/active", ToText(each)), each == tool);
     for (const Ref<Node>& button : texturesContainer->Children())
         button->At("active").SetActive(paints && button->SiblingIndex() == terrainEditor->targetPaintLayer);
-    BrushChange();
+    if (tool == LandscapeTool::None) return;
+    const auto [area, strength] = SlidersOf(tool);
+    if (!paints) TakeStrength(tool, *strength);
+    TakeArea(tool, *area);
 }
 
 void EditorLandscapeWindow::SelectTexture(int paintTarget) {
@@ -74,12 +79,15 @@ void EditorLandscapeWindow::ChooseForMix(int& mixed, int layer) {
     if (Input::Held(Key::LeftControl)) mixed = layer;
 }
 
-void EditorLandscapeWindow::BrushChange() {
-    const LandscapeTool tool = terrainEditor->editMode;
-    if (tool == LandscapeTool::None) return;
-    terrainEditor->area = SlidersOf(tool).area->value;
-    if (tool != LandscapeTool::Paint) terrainEditor->strength = SlidersOf(tool).strength->value;
+void EditorLandscapeWindow::TakeArea(LandscapeTool tool, const Slider& slider) {
+    if (terrainEditor->editMode != tool) return;
+    terrainEditor->area = slider.value;
+    SizeOutline();
     terrainEditor->brushScaling();
+}
+
+void EditorLandscapeWindow::TakeStrength(LandscapeTool tool, const Slider& slider) {
+    if (terrainEditor->editMode == tool) terrainEditor->strength = slider.value;
 }
 
 void EditorLandscapeWindow::PaintBrushMixChange() {

@@ -16,8 +16,14 @@ public:
     void SelectTexture(int paintTarget);
     void SetMixTexture1(int layer) { ChooseForMix(terrainEditor->blendTex1, layer); }
     void SetMixTexture2(int layer) { ChooseForMix(terrainEditor->blendTex2, layer); }
-    /// For any of the area and strength sliders: labels them, and hands the chosen tool's two to the deformer.
-    void BrushChange();
+    /// Each slider reaches the deformer only while its own tool is chosen.
+    void RaiseLowerBrushAreaChange() { TakeArea(LandscapeTool::RaiseLower, *raiseLowerAreaSlider); }
+    void RaiseLowerBrushStrength() { TakeStrength(LandscapeTool::RaiseLower, *raiseLowerStrengthSlider); }
+    void FlattenBrushAreaChange() { TakeArea(LandscapeTool::Flatten, *flattenAreaSlider); }
+    void FlattenBrushStrength() { TakeStrength(LandscapeTool::Flatten, *flattenStrengthSlider); }
+    void SmoothBrushAreaChange() { TakeArea(LandscapeTool::Smooth, *smoothAreaSlider); }
+    void SmoothBrushStrength() { TakeStrength(LandscapeTool::Smooth, *smoothStrengthSlider); }
+    void PaintBrushAreaChange() { TakeArea(LandscapeTool::Paint, *paintAreaSlider); }
     void PaintBrushMixChange();
     void SetFlattenTargetHeight(float height);
 
@@ -39,6 +45,8 @@ private:
     void OnHide() override { SelectTool(LandscapeTool::None); }
     void Update() override;
     void SelectTool(LandscapeTool tool);
+    void TakeArea(LandscapeTool tool, const Slider& slider);
+    void TakeStrength(LandscapeTool tool, const Slider& slider);
     void ChooseForMix(int& mixed, int layer);
     /// Colours the paint buttons like the current sub-scene's layers.
     void InitTerrainTextures() const;

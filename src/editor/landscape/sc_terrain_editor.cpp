@@ -59,6 +59,7 @@ bool SC_TerrainEditor::raycastHit() {
 void SC_TerrainEditor::terrainDeform() {
     const BrushStamp::Cell center = stamp.CenterAt(*stroked->data, terrainBrush->Position() - stroked->Position());
     const bool control = Input::Held(Key::LeftControl);
+    if (editMode != LandscapeTool::Paint && editMode != LandscapeTool::None) Log::Info("i {}", stamp.side);
     switch (editMode) {
         case LandscapeTool::RaiseLower: return stamp.Raise(stroked->Edit(), center, control ? -strength : strength);
         case LandscapeTool::Smooth: return stamp.Smooth(stroked->Edit(), center, strength);
