@@ -1,9 +1,14 @@
 #include "editor/landscape/editor_landscape_window.h"
+#include "editor/palette/placed_objects.h"
+#include "editor/scenes/sub_scene.h"
 #include "editor/shell/camera_editor.h"
 #include "editor/shell/level_editor.h"
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
+#include "level/loot/level_chest.h"
+#include "level/loot/level_pickup_item.h"
 #include "playtest/lookup.h"
 #include "support/game_test.h"
 
@@ -128,6 +133,30 @@ TEST_F(EditorLandscape, ADeformingStrokeLogsItsStampsHeightEachFrame) {
     lines.clear();
     Play("tap Textures/Path/First\ndrag 700 400 760 400 0.5");
     EXPECT_THAT(lines, testing::IsEmpty());
+}
+
+TEST_F(EditorWindows, TheScenesWindowCountsEachLootComponentAndListsAnObjectByItsPickup) {
+    Node& interact = Editor().CurrentScene().At("[INTERACT]");
+    const auto place = [&](const char* original, const char* chestIdent, const char* pickupIdent) {
+        Node& object = PlaceObject(Template(original), interact);
+        if (chestIdent) object.Require<LevelChest>().ident = chestIdent;
+        if (pickupIdent)
+            (object.Get<LevelPickupItem>() ? object.Require<LevelPickupItem>() : object.Add<LevelPickupItem>()).ident =
+                pickupIdent;
+    };
+    place("Chest", "c1", nullptr);
+    place("GoldPickup", nullptr, "p1");
+    place("Chest", "c2", "p2");
+    place("Chest", "", "c1");
+    place("Crate", nullptr, nullptr);
+    Play("key Tab");
+    EXPECT_EQ(ReadValue("Scene_1/LootsContainer/_count"), "6");
+    EXPECT_EQ(ReadValue("Scene_1/CratesContainer/_count"), "1");
+    std::vector<std::pair<std::string, bool>> listed;
+    for (const Ref<Node>& row : FindNode("Loot/Viewport/Content").Children())
+        listed.emplace_back(GetText(*row, "_Ident"), row->At("_Ident").Require<Graphic>().color == Color(1, 0, 0, 1));
+    EXPECT_THAT(listed, testing::ElementsAre(std::pair("c1", false), std::pair("p1", false), std::pair("p2", false),
+                                             std::pair("c1", true)));
 }
 
 }  // namespace
