@@ -1,4 +1,5 @@
 #include "editor/landscape/editor_landscape_window.h"
+#include "editor/landscape/sc_terrain_editor.h"
 #include "editor/palette/placed_objects.h"
 #include "editor/scenes/sub_scene.h"
 #include "editor/shell/camera_editor.h"
@@ -14,6 +15,8 @@
 
 namespace merinth {
 namespace {
+
+using EditMode = EditorLandscapeWindow::EditMode;
 
 SessionOptions InEditor() {
     SessionOptions options;
@@ -82,21 +85,20 @@ TEST_F(EditorWindows, EachSpeedSliderSetsItsOwnSpeedAndKeepsTheOthers) {
 TEST_F(EditorLandscape, EachBrushSliderReachesTheDeformerOnlyForItsOwnTool) {
     struct Slid {
         const char* path;
-        LandscapeTool tool;
+        EditMode tool;
         bool isArea;
     };
-    const std::array sliders{Slid{"RaiseLower/Area", LandscapeTool::RaiseLower, true},
-                             Slid{"RaiseLower/Strength", LandscapeTool::RaiseLower, false},
-                             Slid{"Flatten/Area", LandscapeTool::Flatten, true},
-                             Slid{"Flatten/Strength", LandscapeTool::Flatten, false},
-                             Slid{"Smooth/Area", LandscapeTool::Smooth, true},
-                             Slid{"Smooth/Strength", LandscapeTool::Smooth, false},
-                             Slid{"PaintArea", LandscapeTool::Paint, true}};
-    const std::array<std::pair<const char*, LandscapeTool>, 4> tools{
-        {{"RaiseLower/IconBack", LandscapeTool::RaiseLower},
-         {"Flatten/IconBack", LandscapeTool::Flatten},
-         {"Smooth/IconBack", LandscapeTool::Smooth},
-         {"Textures/Path/First", LandscapeTool::Paint}}};
+    const std::array sliders{Slid{"RaiseLower/Area", EditMode::RaiseLower, true},
+                             Slid{"RaiseLower/Strength", EditMode::RaiseLower, false},
+                             Slid{"Flatten/Area", EditMode::Flatten, true},
+                             Slid{"Flatten/Strength", EditMode::Flatten, false},
+                             Slid{"Smooth/Area", EditMode::Smooth, true},
+                             Slid{"Smooth/Strength", EditMode::Smooth, false},
+                             Slid{"PaintArea", EditMode::Paint, true}};
+    const std::array<std::pair<const char*, EditMode>, 4> tools{{{"RaiseLower/IconBack", EditMode::RaiseLower},
+                                                                 {"Flatten/IconBack", EditMode::Flatten},
+                                                                 {"Smooth/IconBack", EditMode::Smooth},
+                                                                 {"Textures/Path/First", EditMode::Paint}}};
     // Every move is a change, and stays within the slider's range.
     for (int turn = 0; turn < std::ssize(tools); ++turn) {
         const auto [button, chosen] = tools[turn];

@@ -40,9 +40,9 @@ COMPONENT(EditorScenePropertiesWindow, EditorWindow) {
            globalLightEnable, endSceneToggle, waterToggle, waterHeightText, questsEditor, waveEnemiesEditor,
            staticLootListContent, sceneFab, staticLootItemFab, isAmbientEdit, clipboardColor);
     OPERATIONS(UpdateWindow, SelectScene, SetCameraOnScene, AddNewScene, RemoveSelectedScene, SetEnvironmentType,
-               SetWidth, SetHeight, SwitchLightType, SwitchGlobalLightEnbale, ChangeColor, CopyColor, PasteColor,
-               ChangeEndScene, ChangeWaterVisible, WaterHeightMinus, WaterHeightPlus, ShowQuestsEditor,
-               ShowWaveEnemiesEditor);
+               SetWidth, SetHeight, SwitchLightType, SwitchGlobalLightEnbale, ChangeColor, SetAmbientIntensity,
+               CopyColor, PasteColor, ChangeEndScene, ChangeWaterVisible, WaterHeightMinus, WaterHeightPlus,
+               ShowQuestsEditor, ShowWaveEnemiesEditor);
 }
 
 void EditorScenePropertiesWindow::OnShow() {
