@@ -27,14 +27,7 @@ void EnemyAI::Start() {
 }
 
 void EnemyAI::OnDisable() {
-    if (enemy) Interrupt();
-}
-
-void EnemyAI::BeginStunEffect() {
-    Interrupt();
-}
-
-void EnemyAI::Interrupt() {
+    if (!enemy) return;
     StopAllRoutines();
     enemy->isBusy = false;
     AbandonAction();
