@@ -3,6 +3,7 @@
 #include "combat/enemies/behaviours/boss2_ai.h"
 #include "combat/enemies/enemy_spawn_point.h"
 #include "combat/fight_test.h"
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "state/player/provider.h"
 
@@ -44,6 +45,23 @@ TEST_F(BehaviourTest, EveryEnemyKeepsHurtingAHeroWhoStandsStill) {
         for (int i = 0; i < 4; ++i) UntilHurt(kind->name);
         enemy.GetNode().Destroy();
         Wait(2);
+    }
+}
+
+TEST_F(BehaviourTest, EveryEnemyFlinchesAtAHitThatItSurvives) {
+    BeginUnarmed();
+    for (Ref<Node> kind : World::Current().TemplatesIn("_ENEMY")) {
+        Enemy& enemy = Spawn(kind->name, Hero().Position() + Vec3(0, 0, 6));
+        const Node& model = enemy.animator->GetNode();
+        const Mat4 rest = model.LocalMatrix();
+        enemy.Hit(1, false, /*fromPlayer=*/false, Player::WeaponTypes::SwordAndShield);
+        Wait(0.05f);
+        EXPECT_TRUE(enemy.Require<Animation>().IsPlaying()) << kind->name;
+        EXPECT_NE(model.LocalMatrix(), rest) << kind->name;
+        Wait(0.4f);
+        EXPECT_EQ(model.LocalMatrix(), rest) << kind->name;
+        enemy.GetNode().Destroy();
+        Frame();
     }
 }
 
