@@ -12,9 +12,12 @@ public:
     void StartDebugger();
     void StopDebugger();
 
+    /// Opens the panel, unless the button is being dragged.
     void OnExtraOpenButtonClick();
+    void OnExtraOpenButtonDragBegin();
     /// `movement` is in canvas units.
     void OnExtraOpenButtonDragProcess(Vec2 movement);
+    /// Keeps the place for the next run.
     void OnExtraOpenButtonDragEnd();
 
     bool initializeOnStart = false;
@@ -27,6 +30,7 @@ private:
     Node& ExtraButton() const { return At("CANVAS/ExtraOpenButton"); }
 
     Log::Subscription subscription;
+    bool _extraButtonDragProcess = false;
 };
 
 }  // namespace merinth
