@@ -3,6 +3,7 @@
 #include "engine/platform/http.h"
 #include "engine/scene/declare.h"
 #include "state/common.h"
+#include "toolkit/console/debugger_engine.h"
 
 namespace merinth {
 
@@ -13,7 +14,7 @@ RECORD(StoreConfig) {
 COMPONENT(ApplicationCommonData, Component) {
     FIELDS(storeSteam, storeVkPlay, storeEpicGames, storeGog, storeGooglePlay, storeAppleAppStore, storeRuStore,
            storeAppBazar, storeHuaweiAppGallery, storeXiaomiGetApps, storeSamsungGalaxyStore, storeOneStore,
-           privacyPolicyUrl, gameDataUrl);
+           privacyPolicyUrl, gameDataUrl, velmDebugger);
 }
 
 const StoreConfig& ApplicationCommonData::CurrentStoreConfig() {

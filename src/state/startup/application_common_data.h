@@ -4,6 +4,8 @@
 
 namespace merinth {
 
+class DebuggerEngine;
+
 struct StoreConfig {
     std::string storeUrl;
 };
@@ -21,6 +23,7 @@ public:
     std::string privacyPolicyUrl;
     /// The remote settings text.
     std::string gameDataUrl;
+    Ref<DebuggerEngine> velmDebugger;
 };
 
 }  // namespace merinth

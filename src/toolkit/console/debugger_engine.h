@@ -11,6 +11,8 @@ class DebuggerEngine : public Component {
 public:
     void StartDebugger();
     void StopDebugger();
+    /// Whether it is on, and so passes the log to its panel.
+    bool IsStarted() const { return subscription != nullptr; }
 
     /// Opens the panel, unless the button is being dragged.
     void OnExtraOpenButtonClick();
