@@ -7,8 +7,10 @@
 
 namespace merinth {
 
+ENUM(StoreConfig::CheckVersionMethod, NoCheck, CheckIfPossible, MustCheck);
+
 RECORD(StoreConfig) {
-    FIELDS(storeUrl);
+    FIELDS(storeUrl, checkVersionMethod);
 }
 
 COMPONENT(ApplicationCommonData, Component) {

@@ -7,7 +7,11 @@ namespace merinth {
 class DebuggerEngine;
 
 struct StoreConfig {
+    /// Whether the app's version is to be checked against the store's; nothing reads it yet.
+    enum class CheckVersionMethod { NoCheck, CheckIfPossible, MustCheck };
+
     std::string storeUrl;
+    CheckVersionMethod checkVersionMethod = CheckVersionMethod::CheckIfPossible;
 };
 
 /// The addresses that the game opens or fetches.
