@@ -4,6 +4,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
+#include "toolkit/console/debugger_engine.h"
 
 namespace merinth {
 
@@ -11,6 +12,9 @@ Game::Game(const GameOptions& options) : platform(options.platform), world(optio
     SystemOf<Renderer>().needContext = [this] { platform.GetWindow(); };
     FollowPlatform();
     if (!options.firstScene.empty()) world.LoadSceneNow(options.firstScene);
+    // Nothing of the scene has started yet.
+    if (options.console)
+        for (const Ref<DebuggerEngine>& console : world.FindAll<DebuggerEngine>()) console->initializeOnStart = true;
 }
 
 void Game::Run() {

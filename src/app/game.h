@@ -13,6 +13,8 @@ struct GameOptions {
     std::uint64_t seed = 1;
     /// Empty for a world with nothing in it.
     std::string firstScene = kStartScene;
+    /// Starts the testers' console with the first scene.
+    bool console = false;
 };
 
 /// A running game: its platform, its world and their frame.

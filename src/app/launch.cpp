@@ -23,6 +23,7 @@ int Launch(int argc, char** argv, GameOptions options) {
     CLI::App commandLine(options.platform.windowTitle);
     commandLine.add_option("--home", home, "Where the player's files are kept")->type_name("DIR");
     commandLine.add_option("--window", window, "The window's size")->type_name("WxH");
+    commandLine.add_flag("--console", options.console, "Opens the testers' console");
     try {
         commandLine.parse(argc, argv);
         if (home.empty()) throw Failure("--home takes a folder");

@@ -3,6 +3,7 @@
 #include "combat/enemies/behaviours/boss2_ai.h"
 #include "combat/enemies/enemy_spawn_point.h"
 #include "combat/fight_test.h"
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "state/player/provider.h"
 
@@ -47,6 +48,23 @@ TEST_F(BehaviourTest, EveryEnemyKeepsHurtingAHeroWhoStandsStill) {
     }
 }
 
+TEST_F(BehaviourTest, EveryEnemyFlinchesAtAHitThatItSurvives) {
+    BeginUnarmed();
+    for (Ref<Node> kind : World::Current().TemplatesIn("_ENEMY")) {
+        Enemy& enemy = Spawn(kind->name, Hero().Position() + Vec3(0, 0, 6));
+        const Node& model = enemy.animator->GetNode();
+        const Mat4 rest = model.LocalMatrix();
+        enemy.Hit(1, false, /*fromPlayer=*/false, Player::WeaponTypes::SwordAndShield);
+        Wait(0.05f);
+        EXPECT_TRUE(enemy.Require<Animation>().IsPlaying()) << kind->name;
+        EXPECT_NE(model.LocalMatrix(), rest) << kind->name;
+        Wait(0.4f);
+        EXPECT_EQ(model.LocalMatrix(), rest) << kind->name;
+        enemy.GetNode().Destroy();
+        Frame();
+    }
+}
+
 TEST_F(BehaviourTest, EveryWindUpCanBeWalkedOutOf) {
     constexpr float kReactionTime = 0.25f;
     BeginUnarmed();
@@ -80,11 +98,75 @@ TEST_F(BehaviourTest, AStunInTheMiddleOfAnyMoveLeavesTheEnemyAbleToFight) {
         enemy.hp = 1;
         UntilState(enemy, state);
         enemy.Stun();
-        EXPECT_EQ(enemy.GetDefence(), 0) << name;
         Wait(1.9f);
         for (int i = 0; i < 2; ++i) UntilHurt(name);
         enemy.GetNode().Destroy();
         Wait(2);
+    }
+}
+
+TEST_F(BehaviourTest, AStunLeavesWhatIsUnderWayToRunItsCourse) {
+    struct Case {
+        const char* name;
+        const char* state;
+        std::function<void(Enemy&)> before;
+        std::function<void(Enemy&)> check;
+    };
+    const auto within = [this](float seconds, std::string_view what, std::function<bool()> holds) {
+        Until(what, holds, seconds);
+    };
+    const std::vector<Case> cases = {
+        {"EarthElemental", "SuperShield_Start", [](Enemy& it) { it.hp = 0.4f * it.maxHp; },
+         [this](Enemy& it) {
+             Wait(0.9f);
+             it.Stun();
+             Wait(2.5f);
+             EXPECT_EQ(it.GetDefence(), 35);
+             Wait(2.2f);
+             EXPECT_EQ(it.GetDefence(), 0);
+         }},
+        {"FrozenGolem",
+         "Spin",
+         {},
+         [&](Enemy& it) {
+             it.Stun();
+             const float before = Hero().hp;
+             within(1, "the spin goes on", [&] { return Hero().hp < before; });
+             EXPECT_TRUE(it.isStun);
+         }},
+        {"Werewolf",
+         "SecondAttackPrepare",
+         {},
+         [&](Enemy& it) {
+             it.Stun();
+             within(1.5f, "the slam", [&] { return it.animator->state == "SecondAttack"; });
+         }},
+        {"Caster",
+         "MainAttack",
+         {},
+         [&](Enemy& it) {
+             it.ai->MainAttackPROCESS();
+             it.Stun();
+             within(0.5f, "the pending mark", [] { return CountOf<MagicAttackPoint>() == 1; });
+         }},
+        {"Mummy",
+         "HandCast_Start",
+         {},
+         [&](Enemy& it) {
+             it.Stun();
+             within(1.5f, "the blast's end", [&] { return it.animator->state == "HandCast_End"; });
+         }},
+    };
+    BeginUnarmed();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Hero().hp = kHealth;
+        Enemy& enemy = Engage(each.name, Hero().Position() + Vec3(0, 0, 5));
+        if (each.before) each.before(enemy);
+        UntilState(enemy, each.state);
+        each.check(enemy);
+        enemy.GetNode().Destroy();
+        Wait(3);
     }
 }
 

@@ -25,6 +25,7 @@ protected:
           <stroke along="0 0, 60 60" radius="6" raise="0.5"/>
         </terrain>
         <template name="MazeWalker"><NavAgent speed="6" stoppingDistance="1.5"/></template>
+        <template name="MazeFlier"><NavAgent speed="6" acceleration="4" flies="true"/></template>
         <scene name="Maze">
           <node name="Ground" pos="-30 -10 -30"><Terrain data="MazeGround"/><TerrainCollider/></node>
           <repeat count="5">
@@ -89,6 +90,22 @@ TEST_F(Maze, DirectStepsPushPastAStanderButNotWhatIsRooted) {
         EXPECT_EQ(Distance(other.Position(), {-2, 0, -28.9f}) < 0.05f, speed == 0);
         for (NavAgent* agent : {&hero, &other}) agent->GetNode().Destroy();
     }
+}
+
+TEST_F(Maze, AFlierCrossesWallsAndHeightsAndSlowsToAStopWhereItIsSent) {
+    NavAgent& flier = Instantiate(Template("MazeFlier"), {0, 20, -25}).Require<NavAgent>();
+    const Vec3 goal{5, 40, 25};
+    flier.SetDestination(goal);
+    float fastest = 0, left = Distance(flier.Position(), goal);
+    for (int frame = 0; frame < 60 * 30 && flier.HasPath(); ++frame) {
+        Frame();
+        fastest = std::max(fastest, Length(flier.Velocity()));
+        ASSERT_LE(Distance(flier.Position(), goal), left) << "it overshoots, frame " << frame;
+        left = Distance(flier.Position(), goal);
+    }
+    EXPECT_FALSE(flier.HasPath());
+    EXPECT_LT(Distance(flier.Position(), goal), 0.2f);
+    EXPECT_NEAR(fastest, 6, 0.01f);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "combat/enemies/enemy.h"
+#include "engine/navigation/nav_agent.h"
 #include "level/events/gold_mine_event.h"
 #include "level/events/quarry_event.h"
 #include "level/events/quarry_event_building.h"
@@ -101,6 +102,22 @@ TEST_F(EventsTest, MinionsKeepComingButOnlyTheOpponentCounts) {
     Until(
         "two minions have died", [] { return Level::Instance()->_enemyKilled == 2; }, 40);
     EXPECT_FALSE(Level::Instance()->LevelEnd);
+}
+
+TEST_F(EventsTest, ArenaFightersAreLetLooseOnlyOnceTheArenaHasSetThemUp) {
+    Provider::Instance()->gladiatorEnemy = 2;
+    Tap("Gladiator/Panel/ButtonSTART");
+    Tap("PreStartGladiator/Back/ButtonSTART");
+    UntilScene("Gladiator");
+    const Node& fighters = *Level::Instance()->currentScene->enemiesParent;
+    const auto walks = [&](int index) { return fighters.Child(index).Require<NavAgent>().IsEnabled(); };
+    Until("the opponent to come in", [&] { return fighters.ChildCount() == 1; });
+    EXPECT_FALSE(walks(0));
+    UntilVisible("SafeArea/Opponent");
+    EXPECT_TRUE(walks(0));
+    Harden();
+    Until("a minion to come in", [&] { return fighters.ChildCount() == 2; });
+    EXPECT_TRUE(walks(1));
 }
 
 TEST_F(EventsTest, TheGoldMinePaysForEveryHitAndFillsOnlyFreePoints) {

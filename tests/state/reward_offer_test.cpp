@@ -42,6 +42,17 @@ TEST_F(RewardOffer, TheSaveHoldsBothTheRewardAndTheSpentSkipper) {
     EXPECT_EQ(Bag::Instance()->GetItemCount("adSkipper"), 1);
 }
 
+TEST_F(RewardOffer, ASecondConfirmBeforeThePanelHasHiddenSpendsAndPaysNothingMore) {
+    Bag::Instance()->AddItemInBag(*ItemsBD::Instance()->adSkipperItem, 2, -1);
+    AdSkipperPanel& panel = *Common::Instance()->adSkipperPanel;
+    int timesPaid = 0;
+    OfferRewardForAd(panel, [&] { ++timesPaid; });
+    panel.Click_Confirm();
+    EXPECT_NO_THROW(panel.Click_Confirm());
+    EXPECT_EQ(timesPaid, 1);
+    EXPECT_EQ(Bag::Instance()->GetItemCount("adSkipper"), 1);
+}
+
 TEST_F(RewardOffer, DecliningTheSkipperPlaysACardWhoseRewardIsDroppedWithItsScreen) {
     Bag::Instance()->AddItemInBag(*ItemsBD::Instance()->adSkipperItem, 1, -1);
     Offer();

@@ -2,6 +2,7 @@
 #include "engine/ui/dropdown.h"
 #include "support/world_test.h"
 #include "toolkit/localisation/localizator.h"
+#include "toolkit/localisation/localizator_text.h"
 #include "toolkit/localisation/localizator_text_list.h"
 #include "toolkit/localisation/text_check.h"
 
@@ -100,6 +101,32 @@ TEST_F(Localisation, LabelsFollowTheLanguageAndHiddenOnesCatchUpAsTheyAreShown) 
     Node& copy = Instantiate(hidden);
     copy.Show();
     EXPECT_EQ(copy.Get<Text>()->text, "УРОВЕНЬ X");
+}
+
+TEST_F(Localisation, WithNoneRegisteredLabelsUseTheSceneLocalizatorAndWithNoneAtAllStayAsPlaced) {
+    // The later one takes the registration, and leaves none behind when it goes.
+    Load(R"(<node name='VELM-Localizator' use='Localizator'/>
+            <node name='Later' use='Localizator'/>
+            <node name='Heading' text='1100' active='false'/>
+            <node name='Options' use='Dropdown' active='false'><VELMLocalizatorDropdown bdIDs='1100 1110'/></node>)");
+    FindNode("Later").Destroy();
+    Frame();
+    ASSERT_FALSE(VELMLocalizator::Exists());
+    The<VELMLocalizator>("VELM-Localizator").currLanguage = Language::German;
+    for (const char* path : {"Heading", "Options"}) FindNode(path).Show();
+    Frame(2);
+    EXPECT_EQ(The<Text>("Heading").text, "Sprache");
+    EXPECT_THAT(The<Dropdown>("Options").options, testing::ElementsAre("Sprache", "Aktualisieren"));
+
+    FindNode("VELM-Localizator").Destroy();
+    Frame();
+    for (const char* path : {"Heading", "Options"}) FindNode(path).Hide();
+    FindNode("Heading").Get<VELMLocalizatorText>()->_lastTranslatedLanguage = Language::English;
+    The<Dropdown>("Options").options = {"a", "b"};
+    for (const char* path : {"Heading", "Options"}) FindNode(path).Show();
+    Frame(2);
+    EXPECT_EQ(The<Text>("Heading").text, "Sprache");
+    EXPECT_THAT(The<Dropdown>("Options").options, testing::ElementsAre("a", "b"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ void AddOptions(CLI::App& parser, SessionOptions& session) {
         platform.windowSize = kEditorWindow;
     });
     parser.add_flag("--allow-errors", session.allowErrors);
+    parser.add_flag("--console", session.game.console);
     parser.add_flag_callback("--verbose", [] { Log::SetEchoFrom(Log::Kind::Info); });
     parser.add_option("--seed", session.game.seed);
     parser.add_option("--reaction", session.reaction)->check(CLI::NonNegativeNumber);

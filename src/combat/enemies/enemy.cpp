@@ -7,6 +7,7 @@
 #include "combat/enemies/enemy_ai.h"
 #include "combat/facing.h"
 #include "combat/sides.h"
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
@@ -126,7 +127,10 @@ void Enemy::Hit(float damage, bool isCrit, bool fromPlayer, Player::WeaponTypes 
     }
     ai->ExtraHit();
 
-    if (hp <= 0) Death();
+    if (hp <= 0)
+        Death();
+    else
+        Require<Animation>().Play("Hit");
 }
 
 void Enemy::ShowWound(float amount, bool isCrit, bool isRightWeapon) {
@@ -156,6 +160,7 @@ void Enemy::Death() {
     if (isDeath) return;
     isDeath = true;
     hp = std::max(hp, 0.f);
+    animator->SetTrigger("Death");
     // It leaves first: a quest that this death activates counts the enemies that are left.
     GetNode().SetParent({}, /*keepWorldPlace=*/true);
 

@@ -16,9 +16,6 @@ COMPONENT(EnemyAI, Component) {
     FIELDS(mainAttackDistance, mainAttackCooldown, _mainCooldown, attackAudioSource, mainAttackSounds);
 }
 
-/// The agent aims this far inside the reach, so that it never halts just short of it.
-constexpr float kOvershoot = 0.5f;
-
 void EnemyAI::OnCreate() {
     enemy = Require<Enemy>();
 }
@@ -30,14 +27,7 @@ void EnemyAI::Start() {
 }
 
 void EnemyAI::OnDisable() {
-    if (enemy) Interrupt();
-}
-
-void EnemyAI::BeginStunEffect() {
-    Interrupt();
-}
-
-void EnemyAI::Interrupt() {
+    if (!enemy) return;
     StopAllRoutines();
     enemy->isBusy = false;
     AbandonAction();
@@ -63,7 +53,8 @@ bool EnemyAI::Chase(float reach) {
         enemy->StopMovement();
         return true;
     }
-    enemy->agent->stoppingDistance = std::max(0.f, reach - kOvershoot);
+    // It halts at its main reach, or at this shorter one, which it would otherwise never come within.
+    enemy->agent->stoppingDistance = std::min(mainAttackDistance, reach);
     enemy->MoveAt(player->Position());
     return false;
 }

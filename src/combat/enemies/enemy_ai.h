@@ -26,7 +26,8 @@ public:
     /// At the end of every hit on the unit, before the test for death.
     virtual void ExtraHit() {}
     virtual void ExtraDeath() {}
-    virtual void BeginStunEffect();
+    /// A stun leaves whatever is under way to run its course.
+    virtual void BeginStunEffect() {}
     virtual void ShowAimPath() {}
 
     float mainAttackDistance = 2.2f;
@@ -45,7 +46,7 @@ protected:
     void Start() override;
     void OnDisable() override;
 
-    /// Undoes what an attack under way has set up, when a stun, death or being switched off cuts it short.
+    /// Undoes what an attack under way has set up, when death or being switched off cuts it short.
     virtual void AbandonAction() {}
 
     /// The index of one of the actions that are ready, each as likely as the others.
@@ -66,9 +67,6 @@ protected:
 
     Ref<Enemy> enemy;
     Ref<Player> player;
-
-private:
-    void Interrupt();
 };
 
 }  // namespace merinth

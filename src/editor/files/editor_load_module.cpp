@@ -64,10 +64,14 @@ private:
         if (!original) attributes.Refuse("ObjName");
         Node& object = PlaceObject(*original, Target(element).At(kind.container));
         ExchangePlace(attributes, object);
-        ExchangeComponents(attributes, object);
+        LoadComponentData(object, element);
         for (const auto& component : object.Components())
             if (auto* own = dynamic_cast<GameEditor::IGameEditorSaveLoadComponentData*>(component.get()))
                 own->LoadGameEditorComponentData(element);
+    }
+
+    static void LoadComponentData(Node& object, const Element& element) {
+        ExchangeComponents(XmlAttributes::Reading(element), object);
     }
 
     /// Empty when the kind's folder has none of that name.

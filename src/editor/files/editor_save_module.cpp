@@ -21,10 +21,15 @@ XmlAttributes AddChild(Element& parent, std::string_view kind) {
     return XmlAttributes::Writing(parent.Add({.kind = std::string(kind)}));
 }
 
+Element& SaveObjectComponentsInXml(Node& object, Element& element) {
+    ExchangeComponents(XmlAttributes::Writing(element), object);
+    return element;
+}
+
 void SaveObjectFromScene(Node& object, Element& element) {
     element.Set("ObjName", object.name);
     ExchangePlace(XmlAttributes::Writing(element), object);
-    ExchangeComponents(XmlAttributes::Writing(element), object);
+    SaveObjectComponentsInXml(object, element);
     for (const auto& component : object.Components())
         if (auto* own = dynamic_cast<GameEditor::IGameEditorSaveLoadComponentData*>(component.get()))
             own->SaveGameEditorComponentData(element);

@@ -22,7 +22,11 @@ public:
     Ref<Button> buttonSave;
 
 private:
-    void OnShow() override { SetLevelName(); }
+    /// Typing names the level at once.
+    void OnShow() override {
+        SetLevelName();
+        inputLevelName->Focus();
+    }
 };
 
 COMPONENT(EditorSaveWindow, EditorDialog) {

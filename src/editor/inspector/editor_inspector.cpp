@@ -10,7 +10,7 @@ COMPONENT(EditorInspectorComponent, Component) {
 
 COMPONENT(EditorInspector, Component) {
     FIELDS(objNameText, componentsContent, transformComponent);
-    OPERATIONS(ShowInspector, HideInspector, ButtonDeleteObject);
+    OPERATIONS(ShowInspector, HideInspector, ButtonDeleteObject, EnableHotKeys, DisableHotKeys);
 }
 
 void EditorInspector::ShowInspector() {
@@ -30,7 +30,7 @@ void EditorInspector::HideInspector() {
         if (panel->GetNode().IsActive()) panel->CloseComponent();
     Editor().ClearSelector(false);
     GetNode().Hide();
-    Editor().EnableHotkeys();
+    EnableHotKeys();
 }
 
 void EditorInspector::ButtonDeleteObject() {

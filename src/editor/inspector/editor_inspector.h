@@ -10,6 +10,8 @@ public:
     void ShowInspector();
     void HideInspector();
     void ButtonDeleteObject();
+    void EnableHotKeys() { Editor().EnableHotkeys(); }
+    void DisableHotKeys() { Editor().DisableHotkeys(); }
 
     Ref<Node> objNameText, componentsContent;
     Ref<EditorInspectorComponent> transformComponent;

@@ -29,6 +29,8 @@ public:
 
     void SetRotation() { TakeTyped(Quantity::Rotation); }
     void SetScale() { TakeTyped(Quantity::Scale); }
+    /// The panel offers no editing beyond its nine inputs.
+    void ExtraEdit() {}
 
     void Step(Quantity quantity, Axis axis, float amount) {
         if (!go) return;
@@ -81,7 +83,7 @@ ENUM(InspectorTransform::Quantity, Position, Rotation, Scale);
 ENUM(InspectorTransform::Axis, X, Y, Z);
 COMPONENT(InspectorTransform, EditorInspectorComponent) {
     FIELDS(inputPosX, inputPosY, inputPosZ, inputRotX, inputRotY, inputRotZ, inputScaleX, inputScaleY, inputScaleZ);
-    OPERATIONS(SetPosition, SetRotation, SetScale);
+    OPERATIONS(SetPosition, SetRotation, SetScale, ExtraEdit);
 }
 
 /// Lets the wheel step the value of the transform input that it lies on.

@@ -1,5 +1,6 @@
 #include "editor/landscape/editor_landscape_window.h"
 
+#include "editor/landscape/sc_terrain_editor.h"
 #include "editor/scenes/sub_scene.h"
 #include "editor/shell/editor_input.h"
 #include "editor/shell/level_editor.h"
@@ -10,9 +11,11 @@
 namespace merinth {
 namespace {
 
+using EditMode = EditorLandscapeWindow::EditMode;
+
 constexpr float kSliderStepPerWheelAxis = 10;
 constexpr float kWholeMix = 100;
-constexpr std::array kDeformTools{LandscapeTool::RaiseLower, LandscapeTool::Smooth, LandscapeTool::Flatten};
+constexpr std::array kDeformTools{EditMode::RaiseLower, EditMode::Smooth, EditMode::Flatten};
 
 /// Before the outline's own scale, which suits it to the terrains' resolution.
 float OutlineRadius(float area, float terrainLength) {
@@ -21,12 +24,15 @@ float OutlineRadius(float area, float terrainLength) {
 
 }  // namespace
 
+ENUM(EditorLandscapeWindow::EditMode, None, RaiseLower, Smooth, Flatten, Paint);
 COMPONENT(EditorLandscapeWindow, EditorWindow) {
     FIELDS(terrainEditor, landscapeBrush, raiseLowerAreaSlider, raiseLowerStrengthSlider, flattenAreaSlider,
            flattenStrengthSlider, smoothAreaSlider, smoothStrengthSlider, paintAreaSlider, paintMixSlider,
            texturesContainer);
     OPERATIONS(SelectRaiseLowerMode, SelectSmoothMode, SelectFlattenMode, SelectTexture, SetMixTexture1, SetMixTexture2,
-               BrushChange, PaintBrushMixChange, SetFlattenTargetHeight);
+               RaiseLowerBrushAreaChange, RaiseLowerBrushStrength, FlattenBrushAreaChange, FlattenBrushStrength,
+               SmoothBrushAreaChange, SmoothBrushStrength, PaintBrushAreaChange, PaintBrushMixChange,
+               SetFlattenTargetHeight);
 }
 
 void EditorLandscapeWindow::OnShow() {
@@ -36,7 +42,7 @@ void EditorLandscapeWindow::OnShow() {
 
 void EditorLandscapeWindow::Update() {
     InitTerrainTextures();
-    if (terrainEditor->editMode == LandscapeTool::None) return;
+    if (terrainEditor->editMode == EditMode::None) return;
     const auto [area, strength] = SlidersOf(terrainEditor->editMode);
     const float step = WheelAxis() * kSliderStepPerWheelAxis;
     if (Input::Held(Key::LeftShift)) area->SetValue(area->value + step);
@@ -44,42 +50,56 @@ void EditorLandscapeWindow::Update() {
     SizeOutline();
 }
 
-EditorLandscapeWindow::Sliders EditorLandscapeWindow::SlidersOf(LandscapeTool tool) const {
-    if (tool == LandscapeTool::RaiseLower) return {raiseLowerAreaSlider, raiseLowerStrengthSlider};
-    if (tool == LandscapeTool::Smooth) return {smoothAreaSlider, smoothStrengthSlider};
-    if (tool == LandscapeTool::Flatten) return {flattenAreaSlider, flattenStrengthSlider};
+EditorLandscapeWindow::Sliders EditorLandscapeWindow::SlidersOf(EditMode tool) const {
+    if (tool == EditMode::RaiseLower) return {raiseLowerAreaSlider, raiseLowerStrengthSlider};
+    if (tool == EditMode::Smooth) return {smoothAreaSlider, smoothStrengthSlider};
+    if (tool == EditMode::Flatten) return {flattenAreaSlider, flattenStrengthSlider};
     return {paintAreaSlider, paintMixSlider};
 }
 
-void EditorLandscapeWindow::SelectTool(LandscapeTool tool) {
-    const bool paints = tool == LandscapeTool::Paint;
+void EditorLandscapeWindow::SelectTool(EditMode tool) {
+    const bool paints = tool == EditMode::Paint;
     terrainEditor->editMode = tool;
-    landscapeBrush->SetActive(tool != LandscapeTool::None);
+    landscapeBrush->SetActive(tool != EditMode::None);
     landscapeBrush->At("Deform").SetActive(!paints);
     landscapeBrush->At("Paint").SetActive(paints);
-    for (LandscapeTool each : kDeformTools)
+    for (EditMode each : kDeformTools)
         SetActive(fmt::format("Deformation/{}/IconBack/active", ToText(each)), each == tool);
     for (const Ref<Node>& button : texturesContainer->Children())
         button->At("active").SetActive(paints && button->SiblingIndex() == terrainEditor->targetPaintLayer);
-    BrushChange();
+    if (tool == EditMode::None) return;
+    const auto [area, strength] = SlidersOf(tool);
+    if (!paints) TakeStrength(tool, *strength);
+    TakeArea(tool, *area);
 }
 
 void EditorLandscapeWindow::SelectTexture(int paintTarget) {
     if (Input::Held(Key::LeftControl)) return;
     terrainEditor->targetPaintLayer = paintTarget;
-    SelectTool(LandscapeTool::Paint);
+    SelectTool(EditMode::Paint);
+}
+
+void EditorLandscapeWindow::SetMixTexture1(int layer) {
+    ChooseForMix(terrainEditor->blendTex1, layer);
+}
+
+void EditorLandscapeWindow::SetMixTexture2(int layer) {
+    ChooseForMix(terrainEditor->blendTex2, layer);
 }
 
 void EditorLandscapeWindow::ChooseForMix(int& mixed, int layer) {
     if (Input::Held(Key::LeftControl)) mixed = layer;
 }
 
-void EditorLandscapeWindow::BrushChange() {
-    const LandscapeTool tool = terrainEditor->editMode;
-    if (tool == LandscapeTool::None) return;
-    terrainEditor->area = SlidersOf(tool).area->value;
-    if (tool != LandscapeTool::Paint) terrainEditor->strength = SlidersOf(tool).strength->value;
+void EditorLandscapeWindow::TakeArea(EditMode tool, const Slider& slider) {
+    if (terrainEditor->editMode != tool) return;
+    terrainEditor->area = slider.value;
+    SizeOutline();
     terrainEditor->brushScaling();
+}
+
+void EditorLandscapeWindow::TakeStrength(EditMode tool, const Slider& slider) {
+    if (terrainEditor->editMode == tool) terrainEditor->strength = slider.value;
 }
 
 void EditorLandscapeWindow::PaintBrushMixChange() {

@@ -8,11 +8,12 @@
 namespace merinth {
 namespace {
 
+using EditMode = EditorLandscapeWindow::EditMode;
+
 constexpr float kMarkerLift = 1, kMarkerDistanceOffTerrain = 200;
 
 }  // namespace
 
-ENUM(LandscapeTool, None, RaiseLower, Smooth, Flatten, Paint);
 COMPONENT(SC_TerrainEditor, Component) {
     FIELDS(editMode, terrain, deformTextureSide, terrainBrush, strength, area, targetPaintLayer, flattenTarget,
            blendTex1, blendTex2, blendTex1str, blendTex2str, onFlattenTarget);
@@ -34,7 +35,7 @@ void SC_TerrainEditor::LateUpdate() {
     if (Editor().mouseOnUI || !raycastHit()) return;
     if (Input::Pressed(MouseButton::Left)) {
         stroked = terrain;
-        if (editMode == LandscapeTool::Flatten && Input::Held(Key::LeftControl))
+        if (editMode == EditMode::Flatten && Input::Held(Key::LeftControl))
             SetFlattenTarget((terrain->HeightAt(terrainBrush->Position()) - terrain->Position().y) /
                              terrain->data->size.y);
     }
@@ -59,16 +60,17 @@ bool SC_TerrainEditor::raycastHit() {
 void SC_TerrainEditor::terrainDeform() {
     const BrushStamp::Cell center = stamp.CenterAt(*stroked->data, terrainBrush->Position() - stroked->Position());
     const bool control = Input::Held(Key::LeftControl);
+    if (editMode != EditMode::Paint && editMode != EditMode::None) Log::Info("i {}", stamp.side);
     switch (editMode) {
-        case LandscapeTool::RaiseLower: return stamp.Raise(stroked->Edit(), center, control ? -strength : strength);
-        case LandscapeTool::Smooth: return stamp.Smooth(stroked->Edit(), center, strength);
-        case LandscapeTool::Flatten:
+        case EditMode::RaiseLower: return stamp.Raise(stroked->Edit(), center, control ? -strength : strength);
+        case EditMode::Smooth: return stamp.Smooth(stroked->Edit(), center, strength);
+        case EditMode::Flatten:
             if (!control) stamp.Flatten(stroked->Edit(), center, strength, flattenTarget);
             return;
-        case LandscapeTool::Paint:
+        case EditMode::Paint:
             if (const auto weights = PaintWeights()) PaintSquare(stroked->Edit(), center, CutToInt(area), *weights);
             return;
-        case LandscapeTool::None: return;
+        case EditMode::None: return;
     }
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "editor/landscape/brush_stamp.h"
+#include "editor/landscape/editor_landscape_window.h"
 #include "engine/render/ground/terrain.h"
 #include "engine/scene/event.h"
 
 namespace merinth {
-
-enum class LandscapeTool { None, RaiseLower, Smooth, Flatten, Paint };
 
 /// Follows the pointer over the terrains, and shapes or paints one while the left button is held.
 class SC_TerrainEditor : public Component {
@@ -17,7 +16,7 @@ public:
     /// Makes the stamp anew for `area`.
     void brushScaling() { stamp = BrushStamp::Round(deformTextureSide).ScaledTo(area); }
 
-    LandscapeTool editMode = LandscapeTool::None;
+    EditorLandscapeWindow::EditMode editMode = EditorLandscapeWindow::EditMode::None;
     /// The one that was last under the pointer.
     Ref<Terrain> terrain;
     int deformTextureSide = 20;

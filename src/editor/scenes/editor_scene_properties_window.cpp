@@ -11,7 +11,8 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
 #include "level/loot/crate.h"
-#include "level/loot/loot_spot.h"
+#include "level/loot/level_chest.h"
+#include "level/loot/level_pickup_item.h"
 
 namespace merinth {
 namespace {
@@ -39,9 +40,9 @@ COMPONENT(EditorScenePropertiesWindow, EditorWindow) {
            globalLightEnable, endSceneToggle, waterToggle, waterHeightText, questsEditor, waveEnemiesEditor,
            staticLootListContent, sceneFab, staticLootItemFab, isAmbientEdit, clipboardColor);
     OPERATIONS(UpdateWindow, SelectScene, SetCameraOnScene, AddNewScene, RemoveSelectedScene, SetEnvironmentType,
-               SetWidth, SetHeight, SwitchLightType, SwitchGlobalLightEnbale, ChangeColor, CopyColor, PasteColor,
-               ChangeEndScene, ChangeWaterVisible, WaterHeightMinus, WaterHeightPlus, ShowQuestsEditor,
-               ShowWaveEnemiesEditor);
+               SetWidth, SetHeight, SwitchLightType, SwitchGlobalLightEnbale, ChangeColor, SetAmbientIntensity,
+               CopyColor, PasteColor, ChangeEndScene, ChangeWaterVisible, WaterHeightMinus, WaterHeightPlus,
+               ShowQuestsEditor, ShowWaveEnemiesEditor);
 }
 
 void EditorScenePropertiesWindow::OnShow() {
@@ -63,14 +64,23 @@ void EditorScenePropertiesWindow::UpdateWindow() {
 Node& EditorScenePropertiesWindow::AddRow(const SubScene& scene) {
     Node& row = Instantiate(*sceneFab, content);
     const Node& interact = scene.At(KindOf(ObjectCategory::Interact).container);
-    const auto spots = interact.ChildrenWith<LootSpot>();
     row.name = scene.GetNode().name;
     SetText(row, "Name", row.name);
     SetText(row, "CratesContainer/_count", interact.ChildrenWith<Crate>().size());
-    SetText(row, "LootsContainer/_count", spots.size());
+    int spots = 0;
+    for (const Ref<Node>& object : interact.Children()) {
+        // An object with both counts twice, and is listed by the pickup's ident.
+        std::string ident;
+        for (const Ref<LootSpot>& spot :
+             std::array<Ref<LootSpot>, 2>{object->Get<LevelChest>(), object->Get<LevelPickupItem>()})
+            if (spot) {
+                ++spots;
+                ident = spot->ident;
+            }
+        if (!ident.empty()) StaticLootInfo_AddElementInList(ident);
+    }
+    SetText(row, "LootsContainer/_count", spots);
     SetText(row, "EnemiesContainer/_count", scene.At(KindOf(ObjectCategory::Enemy).container).ChildCount());
-    for (const Ref<LootSpot>& spot : spots)
-        if (!spot->ident.empty()) StaticLootInfo_AddElementInList(spot->ident);
     return row;
 }
 

@@ -32,6 +32,8 @@ public:
     void SwitchGlobalLightEnbale();
     /// The ambient colour changes only with the environment.
     void ChangeColor(Color color);
+    /// The ambient intensity, too.
+    void SetAmbientIntensity(float) {}
     void CopyColor();
     void PasteColor();
     void ChangeEndScene();

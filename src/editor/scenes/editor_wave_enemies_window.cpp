@@ -27,6 +27,10 @@ public:
         UpdateWindow();
     }
 
+    /// The rows keep the order in which they were added.
+    void MoveUP(Ref<Node>) {}
+    void MoveDOWN(Ref<Node>) {}
+
     Ref<Node> Fab, enemiesEditorObjectsContainer;
 
 private:
@@ -53,7 +57,7 @@ private:
 
 COMPONENT(EditorWaveEnemiesWindow, SceneListDialog) {
     FIELDS(Fab, enemiesEditorObjectsContainer);
-    OPERATIONS(AddNewEnemy, ChangeEnemy, RemoveEnemy);
+    OPERATIONS(AddNewEnemy, ChangeEnemy, RemoveEnemy, MoveUP, MoveDOWN);
 }
 
 }  // namespace merinth

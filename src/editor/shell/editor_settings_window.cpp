@@ -9,9 +9,18 @@ namespace merinth {
 /// The editor camera's speeds.
 class EditorSettingsWindow : public EditorWindow {
 public:
-    void SetLookSpeed() { Store(*lookSlider, CameraEditor::kLookSpeed); }
-    void SetDragSpeed() { Store(*dragSlider, CameraEditor::kDragSpeed); }
-    void SetZoomSpeed() { Store(*zoomSlider, CameraEditor::kZoomSpeed); }
+    void SetLookSpeed() {
+        if (const auto camera = CameraEditor::Instance()) camera->lookSpeedH = camera->lookSpeedV = lookSlider->value;
+        Store(*lookSlider, CameraEditor::kLookSpeed);
+    }
+    void SetDragSpeed() {
+        if (const auto camera = CameraEditor::Instance()) camera->dragSpeed = dragSlider->value;
+        Store(*dragSlider, CameraEditor::kDragSpeed);
+    }
+    void SetZoomSpeed() {
+        if (const auto camera = CameraEditor::Instance()) camera->zoomSpeed = zoomSlider->value;
+        Store(*zoomSlider, CameraEditor::kZoomSpeed);
+    }
 
     void UpdateWindow() {
         Show(*lookSlider, CameraEditor::kLookSpeed.Get());
@@ -33,10 +42,7 @@ private:
         SetText(slider.GetNode(), "_value", FixedText(slider.value, 1));
     }
 
-    static void Store(Slider& slider, const StoredSpeed& speed) {
-        Settings::SetFloat(speed.key, slider.value);
-        CameraEditor::Instance()->ReadSpeeds();
-    }
+    static void Store(const Slider& slider, const StoredSpeed& speed) { Settings::SetFloat(speed.key, slider.value); }
 };
 
 COMPONENT(EditorSettingsWindow, EditorWindow) {

@@ -6,7 +6,7 @@
 namespace merinth {
 
 COMPONENT(NavAgent, Component) {
-    FIELDS(speed, acceleration, angularSpeed, stoppingDistance, radius, holdsGround);
+    FIELDS(speed, acceleration, angularSpeed, stoppingDistance, radius, holdsGround, flies);
     OPERATIONS(SetDestination, ResetPath);
 }
 
@@ -36,8 +36,12 @@ void NavAgent::Move(Vec3 step) {
     if (IsLive() && step != Vec3(0)) SystemOf<Navigation>().Move(*this, step);
 }
 
+Vec3 NavAgent::WayTo(Vec3 point) const {
+    return flies ? point - Position() : Flat(point - Position());
+}
+
 bool NavAgent::HasArrived() const {
-    return Length(Flat(*destination - Position())) <= std::max(stoppingDistance, kArrivalDistance);
+    return Length(WayTo(*destination)) <= std::max(stoppingDistance, kArrivalDistance);
 }
 
 void NavAgent::TurnAlongPath() {

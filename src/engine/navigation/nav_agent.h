@@ -7,7 +7,8 @@
 namespace merinth {
 
 /// Keeps its node on walkable ground and clear of other agents, and walks it to a destination. Where there is no such
-/// ground it goes straight. While it is switched off, its orders are ignored.
+/// ground it goes straight. One that flies goes straight in all three axes, and speeds up and slows down as it
+/// starts and arrives. While it is switched off, its orders are ignored.
 class NavAgent : public Component {
 public:
     void SetDestination(Vec3 point);
@@ -29,6 +30,8 @@ public:
     float radius = 0.5f;
     /// Other agents cannot push it while it stands. One whose speed is 0 is never pushed.
     bool holdsGround = false;
+    /// Keeps off the walkable ground, which is never made for it: for a creature over a map or in the air.
+    bool flies = false;
 
 private:
     friend class Navigation;
@@ -37,6 +40,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Along the ground, unless it flies.
+    Vec3 WayTo(Vec3 point) const;
     bool HasArrived() const;
     void TurnAlongPath();
 

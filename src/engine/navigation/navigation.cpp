@@ -117,6 +117,7 @@ void Navigation::Place(NavAgent& agent, Vec3 point) {
 }
 
 void Navigation::Move(NavAgent& agent, Vec3 step) {
+    if (agent.flies) return agent.GetNode().SetPosition(agent.Position() + step);
     Prepare();
     if (!Join(agent)) return Place(agent, agent.Position() + step);
     dtCrowdAgent& walker = *crowd->getEditableAgent(agent.crowdIndex);
@@ -127,14 +128,20 @@ void Navigation::Move(NavAgent& agent, Vec3 step) {
 
 void Navigation::Step(Phase phase) {
     if (phase != Phase::Navigation || agents.empty() || Time::Delta() == 0) return;
-    Prepare();
-    for (NavAgent* agent : agents) {
+    for (NavAgent* agent : agents)
         if (agent->destination && agent->HasArrived()) agent->ResetPath();
-        if (Join(*agent)) Steer(*agent);
+    // Where only fliers are, no walkable area is made.
+    if (std::ranges::any_of(agents, [](const NavAgent* agent) { return !agent->flies; })) {
+        Prepare();
+        for (NavAgent* agent : agents)
+            if (!agent->flies && Join(*agent)) Steer(*agent);
+        crowd->update(Time::Delta(), nullptr);
     }
-    crowd->update(Time::Delta(), nullptr);
     for (NavAgent* agent : agents) {
-        agent->crowdIndex == NavAgent::kNotInCrowd ? WalkStraight(*agent) : Follow(*agent);
+        if (agent->flies)
+            Fly(*agent);
+        else
+            agent->crowdIndex == NavAgent::kNotInCrowd ? WalkStraight(*agent) : Follow(*agent);
         agent->TurnAlongPath();
     }
 }
@@ -169,9 +176,20 @@ void Navigation::Follow(NavAgent& agent) {
 
 void Navigation::WalkStraight(NavAgent& agent) {
     if (!agent.destination) return;
-    const Vec3 way = Flat(*agent.destination - agent.Position());
+    const Vec3 way = agent.WayTo(*agent.destination);
     agent.velocity = Normalized(way) * agent.speed;
     Place(agent, agent.Position() + MoveTowards(Vec3(0), way, agent.speed * Time::Delta()));
+}
+
+// Brakes in time to stop where it is sent.
+void Navigation::Fly(NavAgent& agent) {
+    Vec3 wanted{0};
+    if (agent.destination) {
+        const Vec3 way = agent.WayTo(*agent.destination);
+        wanted = Normalized(way) * std::min(agent.speed, std::sqrt(2 * agent.acceleration * Length(way)));
+    }
+    agent.velocity = MoveTowards(agent.velocity, wanted, agent.acceleration * Time::Delta());
+    agent.GetNode().SetPosition(agent.Position() + agent.velocity * Time::Delta());
 }
 
 }  // namespace merinth

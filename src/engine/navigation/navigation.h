@@ -39,6 +39,7 @@ private:
     void Steer(NavAgent& agent);
     void Follow(NavAgent& agent);
     void WalkStraight(NavAgent& agent);
+    void Fly(NavAgent& agent);
     void Place(NavAgent& agent, Vec3 point);
 
     std::vector<NavAgent*> agents;

@@ -26,6 +26,8 @@ public:
 
     /// Asked once the pointer has moved a little, from the pressed element upwards.
     virtual bool WantsDrag(const PointerEvent&) const { return false; }
+    /// The element that wanted the drag has it; its first OnDrag follows at once.
+    virtual void OnDragBegin(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnDragEnd(const PointerEvent&) {}
 

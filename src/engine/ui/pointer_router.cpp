@@ -74,6 +74,7 @@ void PointerRouter::Move() {
         if (taker && taker != pressed) LetGo();
         if (taker) pressed = dragged = taker;
         event.delta = event.position - event.pressPosition;
+        Tell(dragged, [&](PointerHandler& it) { it.OnDragBegin(event); });
     }
     Tell(dragged, [&](PointerHandler& it) { it.OnDrag(event); });
 }

@@ -1,39 +1,46 @@
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/scene/declare.h"
 #include "toolkit/behaviours/timers.h"
 
 namespace merinth {
 
 /// Flies a map's dragon after `target`, a sibling that wanders over the map. Its first child is its picture, which
-/// looks to the right.
+/// looks to the right and beats its wings harder while it flies.
 class CampaignDragonController : public Component {
 public:
     Ref<Node> target;
-    /// Canvas units a second.
-    float speed = 60;
+    /// One that flies, in canvas units.
+    Ref<NavAgent> agent;
 
 private:
+    void Start() override;
     void Update() override;
 
-    std::optional<Vec3> destination;
+    Ref<Animator> animator;
     float _timer = 0.1f;
 };
 
 COMPONENT(CampaignDragonController, Component) {
-    FIELDS(target, speed);
+    FIELDS(target, agent);
 }
 
 constexpr float kRetargetPeriod = 0.2f;
+/// Canvas units a second; a slower drift does not turn it round.
+constexpr float kSlowestTurn = 5;
+
+void CampaignDragonController::Start() {
+    animator = GetNode().Child(0).Require<Animator>();
+}
 
 void CampaignDragonController::Update() {
     if (HasRunOut(_timer, Time::Delta())) {
-        destination = target->localPosition;
+        agent->SetDestination(target->Position());
         _timer = kRetargetPeriod;
     }
-    if (!destination) return;
-
-    Vec3& position = GetNode().localPosition;
-    if (destination->x != position.x) GetNode().Child(0).localScale.x = destination->x > position.x ? 1 : -1;
-    position = MoveTowards(position, *destination, speed * Time::Delta());
+    const Vec3 velocity = agent->Velocity();
+    animator->SetFloat("Move", Length(velocity));
+    if (std::abs(velocity.x) > kSlowestTurn) GetNode().Child(0).localScale.x = velocity.x > 0 ? 1 : -1;
 }
 
 }  // namespace merinth

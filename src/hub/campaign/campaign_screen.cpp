@@ -3,22 +3,27 @@
 #include "engine/scene/declare.h"
 #include "hub/campaign/level_selector_screen.h"
 #include "hub/shell/hub_ui.h"
+#include "hub/shell/universal_reward_popup.h"
+#include "state/ads/reward_offer.h"
 #include "state/catalogue/bd.h"
 #include "state/common.h"
 #include "state/goals/global_main_quests.h"
 #include "state/items/bag.h"
 #include "state/player/provider.h"
+#include "state/startup/application_common_data.h"
 #include "state/village/village_engine.h"
 #include "toolkit/behaviours/ping_pong_color.h"
+#include "toolkit/console/debugger_engine.h"
 
 namespace merinth {
 
 COMPONENT(CampaignScreen, HubScreen) {
     FIELDS(globalMainQuestPanel, dailyMarker, questsMarker, blackMarketMarker, rouletteMarker, giftsMarker);
-    OPERATIONS(ButtonPlay);
+    OPERATIONS(ButtonPlay, TestAd_Show, TestAd_Reward);
 }
 
 constexpr int kLevelsForNewYearOffer = 4;
+constexpr int kTestAdGold = 100;
 
 void CampaignScreen::ShowScreen() {
     UpdateScreen();
@@ -35,10 +40,23 @@ void CampaignScreen::UpdateScreen() {
     UpdateMainQuest();
     if (Common::IsNewYearDate() && BD::Instance()->GetCampaignLevelCompleteCount() >= kLevelsForNewYearOffer)
         SetActive("ButtonNewYearOffer", true);
+    const Ref<DebuggerEngine>& console = Common::Instance()->applicationCommonData->velmDebugger;
+    SetActive("ButtonTestAd", console && console->IsStarted());
 }
 
 void CampaignScreen::ButtonPlay() {
     Hub().levelSelectorScreen->ShowScreen();
+}
+
+void CampaignScreen::TestAd_Show() {
+    OfferRewardForAd(*this, [this] { TestAd_Reward(); });
+}
+
+void CampaignScreen::TestAd_Reward() {
+    Bag::Instance()->AddGold(kTestAdGold);
+    UpdateScreen();
+    Hub().UpdateMenuMarkers();
+    Hub().universalRewardPopup->Show({{Common::Instance()->goldItem, 0, kTestAdGold}});
 }
 
 void CampaignScreen::UpdateBlackMarket() {

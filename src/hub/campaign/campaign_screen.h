@@ -11,6 +11,9 @@ public:
     void HideScreen() override { GetNode().Hide(); }
     void UpdateScreen() override;
     void ButtonPlay();
+    /// For testers: offers 100 gold for an advertisement, and neither saves nor counts the advertisement.
+    void TestAd_Show();
+    void TestAd_Reward();
 
     Ref<Node> globalMainQuestPanel;
     Ref<Node> dailyMarker, questsMarker, blackMarketMarker, rouletteMarker, giftsMarker;

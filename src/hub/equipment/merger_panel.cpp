@@ -102,7 +102,6 @@ void MergerPanel::SetItemInSlot(const GameItem& targetItem, HubMergerBagSlot& fr
 
     Node& widget = mergeSlotsContent->Child(fromSlot.mergeSlotIndex);
     FillItemTile(widget, targetItem);
-    widget.At("Grade").Show();
     widget.Require<Animation>().Play("MergerSlotSetItem");
 
     IsFull() ? SetLockedForAll() : SetLockedForOther(targetItem);

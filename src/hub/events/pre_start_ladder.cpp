@@ -30,6 +30,8 @@ protected:
 
 private:
     void ListLevels();
+    /// Chooses the highest level open to the player.
+    void ShowLevels();
     void ShowSelector(bool value);
     bool IsOpen(int index) const {
         return Provider::Instance()->playerLevel >= eventLevels.at(index)->requiredPlayerLevel;
@@ -60,13 +62,16 @@ COMPONENT(PreStartGoldMine, PreStartLadder) {}
 
 void PreStartLadder::Show() {
     if (eventLevels.empty()) ListLevels();
+    ShowLevels();
     PreStartEvent::Show();
 }
 
 void PreStartLadder::ListLevels() {
     for (Ref<LevelBD> level : BD::Instance()->eventsContainer->ChildrenWith<LevelBD>())
         if (Contains(level->GetNode().name, recordName)) eventLevels.push_back(level);
+}
 
+void PreStartLadder::ShowLevels() {
     for (int i = 0; i < std::ssize(eventLevels); ++i) {
         const Node& button = levelsContent->Child(i);
         if (IsOpen(i)) currLevelIndex = i;

@@ -7,6 +7,7 @@ namespace merinth {
 
 void FillItemTile(Node& tile, const Sprite& icon, int grade, const Caption& count) {
     SetSprite(tile, "Icon", icon);
+    tile.At("Grade").SetActive(grade > 0);
     SetColor(tile, "Grade", GradeColor(grade));
     SetText(tile, "_count", count);
     tile.Show();
@@ -24,7 +25,6 @@ std::string EnchantText(const GameItem& item) {
 
 void FillRewardTile(Node& tile, const Sprite& icon, int grade, int count) {
     FillItemTile(tile, icon, grade, count != 0 ? fmt::format("x{}", count) : "");
-    if (grade <= 0) SetColor(tile, "Grade", kClear);
 }
 
 }  // namespace merinth

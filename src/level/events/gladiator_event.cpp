@@ -1,5 +1,6 @@
 #include "combat/enemies/enemy.h"
 #include "engine/core/random.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/effects/effect.h"
 #include "engine/scene/declare.h"
 #include "engine/ui/slider.h"
@@ -34,7 +35,9 @@ private:
     void Start() override;
     void Update() override;
 
+    /// With its navigation agent off, until the arena has set it up and lets it go.
     Enemy& BringIn(const Node& enemyTemplate);
+    static void LetGo(Enemy& fighter);
     void BeginFight(Enemy& opponent);
     Routine SendMinions();
 };
@@ -81,8 +84,15 @@ Routine GladiatorEvent::Initialize() {
 Enemy& GladiatorEvent::BringIn(const Node& enemyTemplate) {
     const Node& gate = *Random::Pick(enemyStartPositions);
     SpawnEffect("SpawnFx", gate.Position());
-    return Instantiate(enemyTemplate, gate.Position(), gate.Rotation(), Level::Instance()->currentScene->enemiesParent)
-        .Require<Enemy>();
+    Node& fighter =
+        Instantiate(enemyTemplate, gate.Position(), gate.Rotation(), Level::Instance()->currentScene->enemiesParent);
+    fighter.Require<NavAgent>().SetEnabled(false);
+    return fighter.Require<Enemy>();
+}
+
+void GladiatorEvent::LetGo(Enemy& fighter) {
+    fighter.Require<NavAgent>().SetEnabled(true);
+    fighter.SetTarget(Player::Instance(), /*alsoForOther=*/false);
 }
 
 void GladiatorEvent::BeginFight(Enemy& opponent) {
@@ -93,7 +103,7 @@ void GladiatorEvent::BeginFight(Enemy& opponent) {
     opponent.defence = data.defence;
     opponent.mayBeStunned = false;
     opponent.blockAddLevelProgress = false;
-    opponent.SetTarget(Player::Instance(), /*alsoForOther=*/false);
+    LetGo(opponent);
     boss = opponent;
 
     bossSliderHp->GetNode().Show();
@@ -110,7 +120,7 @@ Routine GladiatorEvent::SendMinions() {
         minion.exp = 0;
         minion.power = data.minionPower;
         minion.defence = data.minionDefence;
-        minion.SetTarget(Player::Instance(), /*alsoForOther=*/false);
+        LetGo(minion);
     }
 }
 

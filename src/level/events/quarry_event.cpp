@@ -26,6 +26,11 @@ constexpr const char* kTutorialShown = "tutorial_event_quarry";
 constexpr float kBlowsToKill = 3, kBlowsToDie = 30;
 constexpr float kLeastHealth = 40, kLeastPower = 10;
 
+// The interface shows the clock when it starts, before any rules do.
+void QuarryEvent::OnCreate() {
+    Level::Instance()->timeOfLevel = GetTimeOfLevel();
+}
+
 void QuarryEvent::Start() {
     ShowTutorialOnce();
     for (Ref<QuarryEventBulding> mine : {mineWood, mineOre}) {
@@ -34,8 +39,6 @@ void QuarryEvent::Start() {
         mine->emptyBuildingObject->SetActive(!isBuilt);
         CounterOf(*mine).SetActive(isBuilt);
     }
-    Level& level = *Level::Instance();
-    level._levelTime = level.timeOfLevel = GetTimeOfLevel();
     MatchEnemiesToHero();
     ShowSouls();
 }

@@ -33,6 +33,7 @@ public:
     Sound mineCompleteSound;
 
 private:
+    void OnCreate() override;
     void Start() override;
 
     void ShowTutorialOnce();

@@ -28,6 +28,8 @@ void AdSkipperPanel::ShowAdSkipperPanel(std::function<void()> reward) {
 }
 
 void AdSkipperPanel::Click_Confirm() {
+    // A second press before the panel is gone finds the offer already taken.
+    if (!_actionEvent) return;
     const auto reward = std::exchange(_actionEvent, {});
     GetNode().Hide();
     // The item goes first, so that the save made by the reward no longer holds it.

@@ -3,17 +3,20 @@
 #include "engine/platform/http.h"
 #include "engine/scene/declare.h"
 #include "state/common.h"
+#include "toolkit/console/debugger_engine.h"
 
 namespace merinth {
 
+ENUM(StoreConfig::CheckVersionMethod, NoCheck, CheckIfPossible, MustCheck);
+
 RECORD(StoreConfig) {
-    FIELDS(storeUrl);
+    FIELDS(storeUrl, checkVersionMethod);
 }
 
 COMPONENT(ApplicationCommonData, Component) {
     FIELDS(storeSteam, storeVkPlay, storeEpicGames, storeGog, storeGooglePlay, storeAppleAppStore, storeRuStore,
            storeAppBazar, storeHuaweiAppGallery, storeXiaomiGetApps, storeSamsungGalaxyStore, storeOneStore,
-           privacyPolicyUrl, gameDataUrl);
+           privacyPolicyUrl, gameDataUrl, velmDebugger);
 }
 
 const StoreConfig& ApplicationCommonData::CurrentStoreConfig() {

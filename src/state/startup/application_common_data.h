@@ -4,8 +4,14 @@
 
 namespace merinth {
 
+class DebuggerEngine;
+
 struct StoreConfig {
+    /// Whether the app's version is to be checked against the store's; nothing reads it yet.
+    enum class CheckVersionMethod { NoCheck, CheckIfPossible, MustCheck };
+
     std::string storeUrl;
+    CheckVersionMethod checkVersionMethod = CheckVersionMethod::CheckIfPossible;
 };
 
 /// The addresses that the game opens or fetches.
@@ -21,6 +27,7 @@ public:
     std::string privacyPolicyUrl;
     /// The remote settings text.
     std::string gameDataUrl;
+    Ref<DebuggerEngine> velmDebugger;
 };
 
 }  // namespace merinth

@@ -11,7 +11,8 @@ namespace merinth {
 
 COMPONENT(DebuggerEngine, Component) {
     FIELDS(initializeOnStart, showPanelExtraButton, panel);
-    OPERATIONS(StartDebugger, StopDebugger);
+    OPERATIONS(StartDebugger, StopDebugger, OnExtraOpenButtonClick, OnExtraOpenButtonDragBegin,
+               OnExtraOpenButtonDragEnd);
 }
 
 /// Passes the floating button's clicks and drags to the console above it.
@@ -19,6 +20,7 @@ class DebuggerExtraButton : public Component, public PointerHandler {
 public:
     void OnPointerClick(const PointerEvent&) override { Engine().OnExtraOpenButtonClick(); }
     bool WantsDrag(const PointerEvent&) const override { return true; }
+    void OnDragBegin(const PointerEvent&) override { Engine().OnExtraOpenButtonDragBegin(); }
     void OnDrag(const PointerEvent& event) override {
         const Vec2 before = ScreenToLocal(GetNode(), event.position - event.delta);
         Engine().OnExtraOpenButtonDragProcess(ScreenToLocal(GetNode(), event.position) - before);
@@ -53,8 +55,13 @@ void DebuggerEngine::StopDebugger() {
 }
 
 void DebuggerEngine::OnExtraOpenButtonClick() {
+    if (_extraButtonDragProcess) return;
     panel->ShowPanel();
     ExtraButton().At("error_indicator").Hide();
+}
+
+void DebuggerEngine::OnExtraOpenButtonDragBegin() {
+    _extraButtonDragProcess = true;
 }
 
 void DebuggerEngine::OnExtraOpenButtonDragProcess(Vec2 movement) {
@@ -62,6 +69,7 @@ void DebuggerEngine::OnExtraOpenButtonDragProcess(Vec2 movement) {
 }
 
 void DebuggerEngine::OnExtraOpenButtonDragEnd() {
+    _extraButtonDragProcess = false;
     Settings::SetFloat(kButtonX, ExtraButton().localPosition.x);
     Settings::SetFloat(kButtonY, ExtraButton().localPosition.y);
 }

@@ -11,10 +11,15 @@ class DebuggerEngine : public Component {
 public:
     void StartDebugger();
     void StopDebugger();
+    /// Whether it is on, and so passes the log to its panel.
+    bool IsStarted() const { return subscription != nullptr; }
 
+    /// Opens the panel, unless the button is being dragged.
     void OnExtraOpenButtonClick();
+    void OnExtraOpenButtonDragBegin();
     /// `movement` is in canvas units.
     void OnExtraOpenButtonDragProcess(Vec2 movement);
+    /// Keeps the place for the next run.
     void OnExtraOpenButtonDragEnd();
 
     bool initializeOnStart = false;
@@ -27,6 +32,7 @@ private:
     Node& ExtraButton() const { return At("CANVAS/ExtraOpenButton"); }
 
     Log::Subscription subscription;
+    bool _extraButtonDragProcess = false;
 };
 
 }  // namespace merinth

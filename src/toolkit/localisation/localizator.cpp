@@ -35,6 +35,12 @@ COMPONENT(VELMLocalizator, Component) {
     type.StartRank(kStartRank);
 }
 
+Ref<VELMLocalizator> VELMLocalizator::Find() {
+    if (Exists()) return Instance();
+    const Ref<Node> named = World::Current().Find("VELM-Localizator");
+    return named ? named->Get<VELMLocalizator>() : Ref<VELMLocalizator>();
+}
+
 std::string VELMLocalizator::GetLocalizationText(int id) const {
     const VELMLocalizatorBDitem* record = bd->Find(id);
     if (!record) Log::Error("[VELMLocalizator] there is no text {}", id);

@@ -20,6 +20,9 @@ public:
     static std::string GetText(int id) { return Instance()->GetLocalizationText(id); }
     static std::string GetUpperText(int id) { return Instance()->Upper(GetText(id)); }
     static std::string GetText(std::string_view key) { return Instance()->GetLocalizationText(key); }
+    /// The one that self-translating labels use: the registered one, or else the one on the scene's
+    /// "VELM-Localizator". Empty when there is neither.
+    static Ref<VELMLocalizator> Find();
 
     /// An unknown id logs an error and gives an empty text.
     std::string GetLocalizationText(int id) const;

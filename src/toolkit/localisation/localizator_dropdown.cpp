@@ -13,6 +13,8 @@ public:
     std::vector<TextId> bdIDs;
     bool useDelayForTranslate = false;
     bool UpperText = false;
+    /// Without one the options stay as they are.
+    Ref<VELMLocalizator> localizator;
 
 private:
     void OnEnable() override;
@@ -21,7 +23,7 @@ private:
 };
 
 COMPONENT(VELMLocalizatorDropdown, Component) {
-    FIELDS(bdIDs, useDelayForTranslate, UpperText);
+    FIELDS(bdIDs, useDelayForTranslate, UpperText, localizator);
     OPERATIONS(UpdateText, GetActualLanguageText);
 }
 
@@ -29,14 +31,15 @@ constexpr float kTranslateDelay = 0.001f;
 
 // The dropdown's caption follows its options by itself.
 void VELMLocalizatorDropdown::UpdateText() {
-    const VELMLocalizator& localizator = *VELMLocalizator::Instance();
+    if (!localizator) localizator = VELMLocalizator::Find();
+    if (!localizator) return;
     std::vector<std::string>& options = Require<Dropdown>().options;
     options.resize(std::max(options.size(), bdIDs.size()));
     for (size_t i = 0; i < bdIDs.size(); ++i) {
-        const std::string text = localizator.GetLocalizationText(bdIDs[i]);
-        options[i] = UpperText ? localizator.Upper(text) : text;
+        const std::string text = localizator->GetLocalizationText(bdIDs[i]);
+        options[i] = UpperText ? localizator->Upper(text) : text;
     }
-    _lastTranslatedLanguage = localizator.currLanguage;
+    _lastTranslatedLanguage = localizator->currLanguage;
 }
 
 void VELMLocalizatorDropdown::GetActualLanguageText() {
@@ -48,9 +51,10 @@ void VELMLocalizatorDropdown::GetActualLanguageText() {
 
 void VELMLocalizatorDropdown::OnEnable() {
     After(kTranslateDelay, [this] {
+        localizator = VELMLocalizator::Find();
+        if (!localizator) return;
         const bool hasPlacedOptions = !Require<Dropdown>().options.empty();
-        if (!hasPlacedOptions || _lastTranslatedLanguage != VELMLocalizator::Instance()->currLanguage)
-            GetActualLanguageText();
+        if (!hasPlacedOptions || _lastTranslatedLanguage != localizator->currLanguage) GetActualLanguageText();
     });
 }
 

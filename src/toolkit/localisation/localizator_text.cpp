@@ -27,33 +27,40 @@ ENUM(VELMLocalizatorText::BDType, ID, Key);
 
 COMPONENT(VELMLocalizatorText, Component) {
     FIELDS(LANGUAGE_TEXT_FIELDS, GetFromBD, bDType, bdID, autoUpdateText, UpperText, addBeforeTranslate,
-           addAfterTranslate, textForAutoCorrect, valueForAutoCorrect, _key, _lastTranslatedLanguage, _initialized);
+           addAfterTranslate, textForAutoCorrect, valueForAutoCorrect, localizator, _key, _lastTranslatedLanguage,
+           _initialized);
     OPERATIONS(Initialize, UpdateText, GetActualLanguageText);
 }
 
 void VELMLocalizatorText::Initialize() {
-    if (!std::exchange(_initialized, true)) _key = Require<Text>().text;
+    if (std::exchange(_initialized, true)) return;
+    FindLocalizator();
+    _key = Require<Text>().text;
 }
 
 void VELMLocalizatorText::UpdateText() {
     Initialize();
-    const VELMLocalizator& localizator = *VELMLocalizator::Instance();
+    if (!localizator && !FindLocalizator()) return;
     std::string text = addBeforeTranslate + BareText() + addAfterTranslate;
     if (!textForAutoCorrect.empty()) text = ReplaceAll(text, textForAutoCorrect, valueForAutoCorrect);
-    Require<Text>().text = UpperText ? localizator.Upper(text) : text;
-    _lastTranslatedLanguage = localizator.currLanguage;
+    Require<Text>().text = UpperText ? localizator->Upper(text) : text;
+    _lastTranslatedLanguage = localizator->currLanguage;
 }
 
 void VELMLocalizatorText::CatchUp() {
-    if (!autoUpdateText || !VELMLocalizator::Exists()) return;
+    if (!autoUpdateText || !FindLocalizator()) return;
     const bool placedTextFallsShort = !_initialized && ChangesBareText();
-    if (placedTextFallsShort || _lastTranslatedLanguage != VELMLocalizator::Instance()->currLanguage) UpdateText();
+    if (placedTextFallsShort || _lastTranslatedLanguage != localizator->currLanguage) UpdateText();
+}
+
+bool VELMLocalizatorText::FindLocalizator() {
+    localizator = VELMLocalizator::Find();
+    return static_cast<bool>(localizator);
 }
 
 std::string VELMLocalizatorText::BareText() const {
-    const VELMLocalizator& localizator = *VELMLocalizator::Instance();
-    if (!GetFromBD) return In(localizator.currLanguage, localizator.defaultLanguage);
-    return bDType == BDType::Key ? localizator.GetLocalizationText(_key) : localizator.GetLocalizationText(bdID);
+    if (!GetFromBD) return In(localizator->currLanguage, localizator->defaultLanguage);
+    return bDType == BDType::Key ? localizator->GetLocalizationText(_key) : localizator->GetLocalizationText(bdID);
 }
 
 bool VELMLocalizatorText::ChangesBareText() const {

@@ -5,6 +5,8 @@
 
 namespace merinth {
 
+class VELMLocalizator;
+
 /// Keeps the label on its node in the current language. The text placed on the label serves as the Russian one.
 /// `text="1042"` or `text="phrase"` on a node makes both.
 class VELMLocalizatorText : public Component, public LanguageTexts {
@@ -27,6 +29,8 @@ public:
     std::string addAfterTranslate;
     std::string textForAutoCorrect;
     std::string valueForAutoCorrect;
+    /// Without one the label stays as it is.
+    Ref<VELMLocalizator> localizator;
 
     // Declared as fields, so that a copy of a translated label knows its key and what it shows.
     std::string _key;
@@ -35,6 +39,7 @@ public:
 
 private:
     void OnEnable() override { CatchUp(); }
+    bool FindLocalizator();
     std::string BareText() const;
     bool ChangesBareText() const;
 };

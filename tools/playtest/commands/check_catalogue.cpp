@@ -1,8 +1,12 @@
+#include "engine/scene/text_form.h"
 #include "engine/scene/world.h"
 #include "playtest/commands/check.h"
 #include "playtest/levels/level_scenes.h"
 #include "state/catalogue/bd.h"
 #include "state/catalogue/level_bd.h"
+#include "state/items/equip_item.h"
+#include "state/items/game_item.h"
+#include "state/items/items_bd.h"
 #include "state/player/provider.h"
 
 namespace merinth {
@@ -50,6 +54,19 @@ void CheckMaterials(const Records& records, Problems& problems) {
         if (!earned.contains(material)) problems.push_back(fmt::format("no level gives {}", material));
 }
 
+/// An option that no piece carries is a bonus no player can have.
+void CheckOptions(Problems& problems) {
+    using Option = ItemOption::Option;
+    std::set<Option> worn;
+    for (const Ref<GameItem>& item : ItemsBD::Instance()->allItemsList)
+        if (const Ref<EquipItem> piece = item->Get<EquipItem>())
+            for (int grade = 1; grade <= 4; ++grade) worn.insert(piece->OptionOfGrade(grade).option);
+    for (int option = 0; option <= static_cast<int>(Option::BowAttack); ++option)
+        if (!worn.contains(static_cast<Option>(option)))
+            problems.push_back(
+                fmt::format("no piece of equipment has the option {}", EnumName(typeid(Option), option)));
+}
+
 }  // namespace
 
 CONTENT_CHECK("catalogue") {
@@ -59,6 +76,7 @@ CONTENT_CHECK("catalogue") {
     CheckOrder(catalogue, problems);
     CheckScenes(records, problems);
     CheckMaterials(records, problems);
+    CheckOptions(problems);
 }
 
 }  // namespace merinth

@@ -1,4 +1,7 @@
 #include "engine/core/text.h"
+#include "level/quests/game_scene.h"
+#include "level/run/level.h"
+#include "playtest/levels/level_scenes.h"
 #include "playtest/lookup.h"
 #include "playtest/script.h"
 #include "playtest/step.h"
@@ -15,6 +18,19 @@ STEP("wait") {
 
 STEP("scene") {
     session.LoadScene(arguments.Word());
+}
+
+STEP("map") {
+    const int number = Arguments::Value<int>(arguments.Word());
+    if (!Level::Exists()) throw Failure("no level is loaded");
+    const Ref<Level> level = Level::Instance();
+    const auto maps = level->scenesContainer->ChildrenWith<GameScene>();
+    if (number < 1 || number > static_cast<int>(maps.size()))
+        throw Failure("the level has {} maps, not {}", maps.size(), number);
+    GameScene& map = *maps[number - 1];
+    EnterSubScene(map);
+    map.InitializeSceneQuest();
+    session.Frame();
 }
 
 STEP("restart") {

@@ -41,10 +41,4 @@ void Boss2AI::MainAttackPROCESS() {
     Instantiate(*attackFX, attackFX->Position()).Show();
 }
 
-void Boss2AI::BeginStunEffect() {
-    MainEnemyAI::BeginStunEffect();
-    // The entrance clip was cut short of its event.
-    if (spawnProcess) EndSpawn();
-}
-
 }  // namespace merinth

@@ -10,7 +10,6 @@ class Boss2AI : public MainEnemyAI {
 public:
     void Think() override;
     void MainAttackPROCESS() override;
-    void BeginStunEffect() override;
 
     void StartSpawn();
     /// The last event of the entrance clip.

@@ -47,7 +47,8 @@ void EarthElementalEnemyAI::ChooseAction() {
 }
 
 void EarthElementalEnemyAI::Think() {
-    if (_currAction == kShield)
+    // After a stun the shield may still be up, and it fights behind it.
+    if (_currAction == kShield && !_superShieldActive)
         Run(Shelter());
     else
         PressMainAttack(mainAttackDistance - kCloseIn);

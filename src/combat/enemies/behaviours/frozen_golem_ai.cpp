@@ -47,7 +47,7 @@ constexpr float kSwirlHitInterval = 0.5f;
 void FrozenGolemAI::Think() {
     if (!WantsSecondAttack(_swirlCooldown <= 0, kSwirlChance))
         PressMainAttack(mainAttackDistance);
-    else if (Chase(swirlDistance))
+    else if (Chase(swirlDistance) && _swirlCooldown <= 0)
         BeginSecondAttack();
     CountDown(_mainCooldown);
     CountDown(_swirlCooldown);

@@ -76,7 +76,11 @@ void MummyEnemyAI::Think() {
     else if (Chase(darkBoom_distance) && _darkBoom_runtimeCooldown <= 0)
         Run(CallBlast());
 
-    if (ComesRound(_timerForCalculateNewAction, kChoiceInterval)) ChooseAction();
+    // A choice that falls due during the aim waits for its end.
+    if (RunsOut(_timerForCalculateNewAction) && !aimMode) {
+        _timerForCalculateNewAction = kChoiceInterval;
+        ChooseAction();
+    }
     CountDown(_mainCooldown);
     CountDown(_friendHeal_runtimeCooldown);
     CountDown(_darkBoom_runtimeCooldown);

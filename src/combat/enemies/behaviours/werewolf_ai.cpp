@@ -41,7 +41,7 @@ constexpr float kRearingTime = 1.3f;
 void WerewolfAI::Think() {
     if (!WantsSecondAttack(_secondCooldown <= 0, kSlamChance))
         PressMainAttack(mainAttackDistance);
-    else if (Chase(secondDistance))
+    else if (Chase(secondDistance) && _secondCooldown <= 0)
         BeginSecondAttack();
     CountDown(_mainCooldown);
     CountDown(_secondCooldown);
