@@ -18,13 +18,6 @@ namespace {
 
 using EditMode = EditorLandscapeWindow::EditMode;
 
-SessionOptions InEditor() {
-    SessionOptions options;
-    options.game.firstScene = "LevelEditor";
-    options.game.platform.windowSize = {1600, 900};
-    return options;
-}
-
 class EditorWindows : public GameTest {
 protected:
     EditorWindows() : GameTest(InEditor()) { Frame(); }

@@ -12,13 +12,6 @@ namespace {
 
 using testing::HasSubstr;
 
-SessionOptions InEditor() {
-    SessionOptions options;
-    options.game.firstScene = "LevelEditor";
-    options.game.platform.windowSize = {1600, 900};
-    return options;
-}
-
 class LevelFiles : public GameTest {
 protected:
     LevelFiles() : GameTest(InEditor()) { Frame(); }

@@ -96,7 +96,7 @@ TEST(DamagedRemoteSettings, LeadToTheConsentPanelOrTheUpdateNotice) {
 }
 
 TEST(DamagedLevelFile, IsRefusedOrCanBeSavedAndLoadedAgain) {
-    Session session({.game = {.platform = {.windowSize = {1600, 900}}, .firstScene = "LevelEditor"}});
+    Session session(InEditor());
     const auto play = [&](std::string_view steps) { Script(steps).Play(session); };
     play("wait 0.1\ninclude tests/support/editor_level.play\ncall EditorSaveModule.SaveLocalBuild ford");
     const std::string sound = *Files::Read(LevelFile("ford"));

@@ -18,4 +18,9 @@ protected:
     void TearDown() override { FailOnLoggedError(); }
 };
 
+/// The level editor, in a window as wide as its windows need.
+inline SessionOptions InEditor() {
+    return {.game = {.platform = {.windowSize = {1600, 900}}, .firstScene = "LevelEditor"}};
+}
+
 }  // namespace merinth

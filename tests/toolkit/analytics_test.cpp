@@ -117,7 +117,7 @@ TEST(AnalyticsCatalogue, EachEventComesFromWhatThePlayerDoesWithItsParameters) {
          "tap EnergyAd/ButtonBuy\ntap AD_SKIPPER/Window/ButtonConfirm",
          {{"use_ad_skip_scroll"}, {"restore_energy_for_ad"}}},
         {hub + "set AnotherGame.androidLink https://127.0.0.1/another\nset AnotherGame.GameName Riverwatch\n"
-               "tap ButtonSettings\ntap SOCIAL/AnotherGame",
+               "tap ButtonSettings\ntap Panel/AnotherGame",
          {{"Go To Another Game Android", R"({"Game":"Riverwatch"})"}}},
         {"include tests/support/trader.play\nset AdsManager.ShowAds false\ntap ButtonBlackMarket\ntap Slot0/ButtonBuy\n"
          "tap MARKET/Header/ButtonBack\ntap ButtonSHOP\ntap DiamondAds/ButtonBuy",

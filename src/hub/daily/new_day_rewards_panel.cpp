@@ -38,15 +38,25 @@ struct Producer {
         return VillageEngine::Instance()->CheckBuildingLevel(building, 0) && !(*Provider::Instance().*isTaken);
     }
 
+    /// Pays and shows the yield in its row, which makes the window taller.
+    void ShowSection(const Node& window, const Node& rows) const {
+        Node& section = rows.At(row);
+        section.SetActive(IsDue());
+        if (!section.IsActive()) return;
+        window.Require<RectTransform>().size.y += kRowHeight;
+        FillRewardTile(section.At("SLOTS").Child(0), PayReward(yield()));
+        *Provider::Instance().*isTaken = true;
+    }
+
     const char* building;
     const char* row;
     bool DailyLimits::*isTaken;
     ItemReward (*yield)();
 };
 
-constexpr Producer kProducers[] = {{"hunter", "Hunter", &DailyLimits::hunterRewardGet, CalculateHunterReward},
-                                   {"wizard", "Wizard", &DailyLimits::wizardRewardGet, CalculateWizardReward},
-                                   {"mill", "Mill", &DailyLimits::millRewardGet, CalculateMillReward}};
+constexpr Producer kHunter{"hunter", "Hunter", &DailyLimits::hunterRewardGet, CalculateHunterReward};
+constexpr Producer kWizard{"wizard", "Wizard", &DailyLimits::wizardRewardGet, CalculateWizardReward};
+constexpr Producer kMill{"mill", "Mill", &DailyLimits::millRewardGet, CalculateMillReward};
 
 }  // namespace
 
@@ -56,7 +66,7 @@ COMPONENT(NewDayRewardsPanel, Component) {
 }
 
 bool NewDayRewardsPanel::NeedShowPanel() const {
-    return std::ranges::any_of(kProducers, &Producer::IsDue);
+    return kHunter.IsDue() || kWizard.IsDue() || kMill.IsDue();
 }
 
 void NewDayRewardsPanel::OfferRewards() {
@@ -64,17 +74,21 @@ void NewDayRewardsPanel::OfferRewards() {
 }
 
 void NewDayRewardsPanel::ShowPanel() {
-    float& height = At("Window").Require<RectTransform>().size.y;
-    height = kEmptyHeight;
-    for (const Producer& producer : kProducers) {
-        Node& row = listContainer->At(producer.row);
-        row.SetActive(producer.IsDue());
-        if (!row.IsActive()) continue;
-        height += kRowHeight;
-        FillRewardTile(row.At("SLOTS").Child(0), PayReward(producer.yield()));
-        *Provider::Instance().*producer.isTaken = true;
-    }
+    At("Window").Require<RectTransform>().size.y = kEmptyHeight;
+    ShowHunterSection();
+    ShowWizardSection();
+    ShowMillSection();
     GetNode().Show();
+}
+
+void NewDayRewardsPanel::ShowHunterSection() {
+    kHunter.ShowSection(At("Window"), *listContainer);
+}
+void NewDayRewardsPanel::ShowWizardSection() {
+    kWizard.ShowSection(At("Window"), *listContainer);
+}
+void NewDayRewardsPanel::ShowMillSection() {
+    kMill.ShowSection(At("Window"), *listContainer);
 }
 
 void NewDayRewardsPanel::HidePanel() {

@@ -16,6 +16,12 @@ public:
 
     /// Holds the rows "Hunter", "Wizard" and "Mill".
     Ref<Node> listContainer;
+
+private:
+    /// Each pays its building's yield and shows it in its row, while the building stands and has not paid today.
+    void ShowHunterSection();
+    void ShowWizardSection();
+    void ShowMillSection();
 };
 
 }  // namespace merinth

@@ -47,6 +47,8 @@ public:
     }
 
     void ShowRateMePanel() {
+        SetActive("RATE_ME/Prestart/Window/ButtonCONFIRM/Descr_Android", true);
+        SetActive("RATE_ME/Prestart/Window/ButtonCONFIRM/Descr_Ios", false);
         ShowRatingPage("Prestart");
         SetActive("RATE_ME", true);
         Hub().camera_Home->SetEnabled(false);

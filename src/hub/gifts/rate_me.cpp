@@ -19,7 +19,7 @@ constexpr int kRefused = 1, kRewarded = 2;
 
 COMPONENT(RateMe, Widget) {
     FIELDS(rateMePanel, delayPanel, rewardPanel, starsContainer, buttonRate, estimate, showReason);
-    OPERATIONS(ShowRateMePanel, ClickOnStar, ConfirmRateAndroid, RejectRate);
+    OPERATIONS(ShowRateMePanel, ClickOnStar, ConfirmRateAndroid, ConfirmRateIOS, RejectRate);
 }
 
 void OpenStorePage() {
@@ -31,6 +31,10 @@ void RateMe::ShowRateMePanel(const std::string& reason) {
     if (Settings::GetInt(kRatingSetting) == kRewarded) return;
     showReason = reason;
     ClickOnStar(0);
+    const Node& window = rateMePanel->At("Window");
+    window.At("StarsBack").Show();
+    window.At("Button_Rate_Android").Show();
+    window.At("Button_Rate_iOS").Hide();
     ShowPage(rateMePanel);
     GetNode().Show();
 }

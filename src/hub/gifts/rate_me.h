@@ -11,6 +11,8 @@ public:
     /// From 1 to 5.
     void ClickOnStar(int index);
     void ConfirmRateAndroid();
+    /// The iOS store's button stays hidden, and does nothing.
+    void ConfirmRateIOS() {}
     void RejectRate();
 
     Ref<Node> rateMePanel, delayPanel, rewardPanel;

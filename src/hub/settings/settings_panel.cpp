@@ -121,12 +121,16 @@ void SettingsPanel::UpdateAudioSection() {
     selectorSounds->SelectElementWithoutNotify(Settings::GetInt("SOUNDS", 1) == 1);
 }
 
-// The row's layout closes the gap. A page without an address would be a button that does nothing.
+// The row's layout closes the gap, and the window's closes the row while it has no button. A page without an address
+// would be a button that does nothing.
 void SettingsPanel::UpdateSocialSection() {
-    facebookLink->GetNode().SetActive(!facebookLink->URL.empty() &&
-                                      VELMLocalizator::Instance()->currLanguage != Language::Russian);
-    telegramLink->GetNode().SetActive(!telegramLink->URL.empty());
-    vkontakteLink->GetNode().SetActive(!vkontakteLink->URL.empty());
+    const bool facebook = !facebookLink->URL.empty() && VELMLocalizator::Instance()->currLanguage != Language::Russian;
+    const bool telegram = !telegramLink->URL.empty();
+    const bool vkontakte = !vkontakteLink->URL.empty();
+    facebookLink->GetNode().SetActive(facebook);
+    telegramLink->GetNode().SetActive(telegram);
+    vkontakteLink->GetNode().SetActive(vkontakte);
+    SetActive("Panel/SOCIAL", facebook || telegram || vkontakte);
 }
 
 }  // namespace merinth

@@ -105,7 +105,10 @@ void BlackMarketScreen::SwitchSection(const std::string& targetSection) {
 }
 
 void BlackMarketScreen::MainSection_ClickBuy(int index) {
-    BlackMarketSlot& slot = MainSlots().at(index);
+    BuyItemFromThisSlot(MainSlots().at(index));
+}
+
+void BlackMarketScreen::BuyItemFromThisSlot(BlackMarketSlot& slot) {
     if (slot.buyed) return;
     if (slot.priceType == PriceType::Ad) return OfferRewardForAd(*this, [this] { SendItemFromMainAdsSlot(); });
 
@@ -127,7 +130,10 @@ void BlackMarketScreen::MainSection_ClickRefresh() {
 }
 
 void BlackMarketScreen::SendItemFromMainAdsSlot() {
-    BlackMarketSlot& slot = MainSlots().at(0);
+    SuccesfullWatchRewardedAds(MainSlots().at(0));
+}
+
+void BlackMarketScreen::SuccesfullWatchRewardedAds(BlackMarketSlot& slot) {
     if (slot.buyed) return;
     Provider::Instance()->AddWatchedAds();
     SendItemToPlayer(slot);
@@ -147,7 +153,10 @@ void BlackMarketScreen::ShowInfoPanel(int index) {
 }
 
 void BlackMarketScreen::HunterSection_ClickBuy(int index) {
-    const BlackMarketHunterTrophyItemSlot& good = hunterItems.at(index);
+    BuyItemFromThisSlot(hunterItems.at(index));
+}
+
+void BlackMarketScreen::BuyItemFromThisSlot(const BlackMarketHunterTrophyItemSlot& good) {
     if (Bag::Instance()->GetItemCount(kTrophy) < good.price) return;
     Bag::Instance()->RemoveItemFromBag(kTrophy, good.price);
     const TripleList paid = PayReward(*good.item, good.count, /*grade=*/0);

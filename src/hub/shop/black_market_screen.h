@@ -43,6 +43,10 @@ private:
 
     void UpdateSection_Main();
     void UpdateSection_Hunter();
+    // The slots are plain records; the screen sells from them.
+    void BuyItemFromThisSlot(BlackMarketSlot& slot);
+    void BuyItemFromThisSlot(const BlackMarketHunterTrophyItemSlot& good);
+    void SuccesfullWatchRewardedAds(BlackMarketSlot& slot);
     void SendItemToPlayer(BlackMarketSlot& slot);
 };
 

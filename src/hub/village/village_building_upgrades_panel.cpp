@@ -28,7 +28,7 @@ void Hub_VillageBuildingUpgradesPanel::ShowPanel(VillageBuilding& building) {
     _building = building;
     _upgradeIndex = 0;
     GenerateUpgradesList();
-    ShowVillageResources(*resourcesHeader);
+    UpdateResourcesHeader();
     UpdateSelectorPanel();
     GetNode().Show();
 }
@@ -41,6 +41,10 @@ void Hub_VillageBuildingUpgradesPanel::GenerateUpgradesList() {
         SetText(entry, "_text", _building->upgrades[i].GetName());
         SetOnClick(entry, ".", [this, i] { SelectUpgradeElement(i); });
     }
+}
+
+void Hub_VillageBuildingUpgradesPanel::UpdateResourcesHeader() const {
+    ShowVillageResources(*resourcesHeader);
 }
 
 bool Hub_VillageBuildingUpgradesPanel::IsComplete(int index) const {
@@ -87,7 +91,7 @@ void Hub_VillageBuildingUpgradesPanel::Inspector_ClickBuy() {
 
     UpdateSelectorPanel();
     Inspector_ClickReturn();
-    ShowVillageResources(*resourcesHeader);
+    UpdateResourcesHeader();
     Common::PlaySound(buySound);
     SaveGameModule::Instance()->SaveGame();
     villageScreen->UpdateScreen();

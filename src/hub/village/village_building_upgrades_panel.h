@@ -25,6 +25,7 @@ public:
 
 private:
     void GenerateUpgradesList();
+    void UpdateResourcesHeader() const;
     void UpdateSelectorPanel() const;
     void ShowUpgradeInspector() const;
     bool IsComplete(int index) const;

@@ -5,6 +5,7 @@
 #include "hub/shell/hub_ui.h"
 #include "hub/shell/panel_screen.h"
 #include "level/shrines/level_roulette_reward.h"
+#include "level/shrines/roulette_arrow.h"
 #include "level/shrines/wheel_spin.h"
 #include "state/ads/reward_offer.h"
 #include "state/common.h"
@@ -30,7 +31,7 @@ bool IsAdTicketDue() {
 }  // namespace
 
 /// The hub's prize wheel: one ticket a spin.
-class RouletteScreen : public PanelScreen {
+class RouletteScreen : public PanelScreen, public PrizeWheelWindow {
 public:
     void HideScreen() override {
         PanelScreen::HideScreen();
@@ -94,6 +95,10 @@ public:
     Sound spinSound, rewardSound, buyTicketSound;
     int prizePlace = 0;
 
+    const Node& Wheel() const override { return *backRoulette; }
+    int SectorCount() const override { return static_cast<int>(rewards.size()); }
+    void SetPrizePlace(int sector) override { prizePlace = sector; }
+
 private:
     void Update() override {
         const int minutes = std::max(CutToInt(Provider::Instance()->lotteryTickerRestoreTimeAd / 60), 0);
@@ -110,7 +115,6 @@ private:
     }
 
     void EndSpin() {
-        prizePlace = SectorUnderPointer(*backRoulette, static_cast<int>(rewards.size()));
         Log::Info("Prize place: {}", prizePlace);
         LevelRouletteReward prize = rewards.at(prizePlace);
         if (prize.type == LevelRouletteReward::Type::Item) {

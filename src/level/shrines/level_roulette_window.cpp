@@ -113,7 +113,6 @@ Routine LevelRouletteWindow::Spin() {
 }
 
 void LevelRouletteWindow::EndSpin() {
-    prizePlace = SectorUnderPointer(*backRoulette, static_cast<int>(Sectors().size()));
     Log::Info("Prize place: {}", prizePlace);
     ShowWheelPrize(*rewardPanel, Sectors().at(prizePlace));
     audioSource->PlayOneShot(rewardSound);

@@ -3,11 +3,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/widget.h"
 #include "level/shrines/level_roulette_reward.h"
+#include "level/shrines/roulette_arrow.h"
 
 namespace merinth {
 
 /// The wheel of a level's shrine: one free spin, then perhaps one on a richer wheel for an advertisement.
-class LevelRouletteWindow : public Widget {
+class LevelRouletteWindow : public Widget, public PrizeWheelWindow {
 public:
     void ShowWindow();
     void HideWindow();
@@ -15,6 +16,10 @@ public:
     void GetReward();
     /// Called halfway through the clip that swaps the wheels.
     void SwitchRoulette();
+
+    const Node& Wheel() const override { return *backRoulette; }
+    int SectorCount() const override { return static_cast<int>(Sectors().size()); }
+    void SetPrizePlace(int sector) override { prizePlace = sector; }
 
     Ref<Node> backRoulette;
     /// One child for each sector, named by its index.

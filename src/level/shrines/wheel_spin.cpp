@@ -27,6 +27,8 @@ Routine SpinWheel(Ref<Node> wheel) {
         wheel->Rotate({0, 0, startSpeed * (1 - progress) * Time::Delta()});
         if (SectorUnderPointer(*wheel, kPegs) != peg) PlayOneShot("wheelTick");
     }
+    // The wheel's pointer reads the stopped wheel late in this frame.
+    co_await NextFrame();
 }
 
 int SectorUnderPointer(const Node& wheel, int sectorCount) {

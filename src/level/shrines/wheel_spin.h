@@ -6,7 +6,8 @@
 
 namespace merinth {
 
-/// Turns a prize wheel from a random speed down to rest, in about three seconds.
+/// Turns a prize wheel from a random speed down to rest, in about three seconds. It ends once the wheel's
+/// RouletteArrow has seen it at rest.
 Routine SpinWheel(Ref<Node> wheel);
 
 /// The sector under the pointer, which stands at the top. The sectors are equal, and run clockwise from sector 0,
