@@ -24,6 +24,7 @@ void AddOptions(CLI::App& parser, SessionOptions& session) {
     parser.add_flag("--console", session.game.console);
     parser.add_flag_callback("--verbose", [] { Log::SetEchoFrom(Log::Kind::Info); });
     parser.add_option("--seed", session.game.seed);
+    parser.add_option("--reaction", session.reaction)->check(CLI::NonNegativeNumber);
     parser.add_option("--locale", platform.locale);
     parser.add_option("--cores", platform.cores);
     parser.add_option("--version", platform.version);

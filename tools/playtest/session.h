@@ -14,6 +14,8 @@ Files::Path PlaytestFolder();
 struct SessionOptions {
     GameOptions game;
     bool allowErrors = false;
+    /// How long after a warning begins the bot notices it, in seconds: at once when 0.
+    double reaction = 0;
     /// Where pictures with a relative name go.
     Files::Path shotFolder;
     /// Called after each picture is saved.

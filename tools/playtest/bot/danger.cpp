@@ -19,7 +19,7 @@ bool IsRed(const Color& color) {
 
 }  // namespace
 
-Danger Danger::Now() {
+Danger Danger::Now(const Watch* watch) {
     Danger danger;
     for (const Sketched* sketched : Sketched::AllLive()) {
         const auto* mark = dynamic_cast<const GroundMarker*>(sketched);
@@ -29,17 +29,20 @@ Danger Danger::Now() {
         const Vec3 along = Normalized(Flat(node.Forward()));
         const float radius = mark->radius * node.Scale().z;
         if (mark->shape == GroundMarker::Shape::Line)
-            danger.areas.push_back({node.Position() + along * (radius / 2), along, {mark->width / 2, radius / 2}, 0});
+            danger.areas.push_back(
+                {node.Position() + along * (radius / 2), along, {mark->width / 2, radius / 2}, 0, mark});
         else if (mark->shape == GroundMarker::Shape::Square)
-            danger.areas.push_back({node.Position(), along, {radius * mark->aspect, radius}, 0});
+            danger.areas.push_back({node.Position(), along, {radius * mark->aspect, radius}, 0, mark});
         else
-            danger.areas.push_back({node.Position(), along, {}, radius});
+            danger.areas.push_back({node.Position(), along, {}, radius, mark});
     }
     for (const auto& root : World::Current().Roots()) {
         if (root->name != "TurretBall" || !root->IsActiveInTree()) continue;
         const Vec3 along = -root->Right();
-        danger.areas.push_back({root->Position() + along * (kShotLookAhead / 2), along, {0.3f, kShotLookAhead / 2}, 0});
+        danger.areas.push_back(
+            {root->Position() + along * (kShotLookAhead / 2), along, {0.3f, kShotLookAhead / 2}, 0, root.get()});
     }
+    if (watch) std::erase_if(danger.areas, [&](const Area& area) { return !watch->HasNoticed(*area.warning); });
     return danger;
 }
 
@@ -63,6 +66,22 @@ std::optional<Vec3> Danger::WayOut(Vec3 from, Vec3 wish) const {
         if (best) return best;
     }
     return std::nullopt;
+}
+
+void Watch::Look() {
+    std::vector<Sighting> seen;
+    for (const Danger::Area& area : Danger::Now().areas) {
+        const auto before = std::ranges::find_if(
+            sightings, [&](const Sighting& sighting) { return sighting.warning.GetObject() == area.warning; });
+        seen.push_back({Handle(area.warning), before == sightings.end() ? Time::UnscaledNow() : before->since});
+    }
+    sightings = std::move(seen);
+}
+
+bool Watch::HasNoticed(const Object& warning) const {
+    return std::ranges::any_of(sightings, [&](const Sighting& sighting) {
+        return sighting.warning.GetObject() == &warning && Time::UnscaledNow() - sighting.since >= reaction;
+    });
 }
 
 }  // namespace merinth

@@ -72,7 +72,9 @@ std::string RouteOfLevel() {
 }  // namespace
 
 LevelBot::LevelBot(Session& session, bool dodges)
-    : session(session), dodges(dodges), walker(session), errands(RouteOfLevel()) {}
+    : session(session), dodges(dodges), walker(session), errands(RouteOfLevel()) {
+    if (session.Options().reaction > 0) watch.emplace(session.Options().reaction);
+}
 
 LevelBot::Result LevelBot::Play() {
     if (!Level::Exists()) throw Failure("no level is loaded");
@@ -82,7 +84,14 @@ LevelBot::Result LevelBot::Play() {
             throw Failure("{} does not end: the hero stands at {}, bound for {}", SceneName(),
                           ToText(Hero().Position()), errand ? errand->Path() : "nowhere");
         if (!AnswerWindows()) Act();
-        session.Frame(kFramesPerThought);
+        if (!watch) {
+            session.Frame(kFramesPerThought);
+            continue;
+        }
+        for (int frame = 0; frame < kFramesPerThought; ++frame) {
+            session.Frame();
+            watch->Look();
+        }
     }
     walker.Stand();
     const Result result{UI::Instance()->levelCompleteWindow->isWin, static_cast<float>(Time::UnscaledNow() - began),
@@ -123,7 +132,7 @@ void LevelBot::ChooseSkill(const Node& window, const std::vector<Ref<PassiveSkil
 
 void LevelBot::Act() {
     if (Hero().hp < Hero().GetMaxHP() * kPotionBelow && Hero().hpPotions > 0) session.TapIfShown("ButtonPotion");
-    const Danger danger = dodges ? Danger::Now() : Danger();
+    const Danger danger = dodges ? Danger::Now(watch ? &*watch : nullptr) : Danger();
     const Ref<Enemy> attacker = Attacker();
     const Vec3 wish = attacker ? attacker->Position() : errand ? errand->Position() : Hero().Position();
     if (walker.Dodge(danger, wish)) return;

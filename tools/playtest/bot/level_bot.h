@@ -35,6 +35,8 @@ private:
 
     Session& session;
     const bool dodges;
+    /// Only for a bot with a reaction time.
+    std::optional<Watch> watch;
     Walker walker;
     Errands errands;
     Ref<Node> errand;
