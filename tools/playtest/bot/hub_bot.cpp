@@ -19,6 +19,8 @@ namespace {
 /// Longer than any pause in the greetings; a building takes the longest to rise.
 constexpr float kQuiet = 1.2f, kGlance = 0.2f;
 constexpr float kBreak = 2 * 60 * 60;
+/// What each special event asks at the least.
+constexpr int kEventEnergy = 8;
 
 constexpr std::string_view kGreetingButtons[] = {"REWARD/Window/ButtonClaim",
                                                  "LEVEL_UP/Window/ButtonClaim",
@@ -162,13 +164,17 @@ void HubBot::Build() {
     session.Tap("VILLAGE/Header/ButtonBack");
 }
 
-void HubBot::Start(std::string_view levelName, Difficult difficulty) {
-    while (Provider::Instance()->energy < BD::Instance()->GetGameLevel(levelName)->energy) {
+void HubBot::WaitForEnergy(int energy) {
+    while (Provider::Instance()->energy < energy) {
         session.SetFocus(false);
         session.Restart(kBreak);
         session.Boot();
         Arrive();
     }
+}
+
+void HubBot::Start(std::string_view levelName, Difficult difficulty) {
+    WaitForEnergy(BD::Instance()->GetGameLevel(levelName)->energy);
     const LevelBD& level = *BD::Instance()->GetGameLevel(levelName);
     const std::string& act = level.GetNode().Parent()->name;
     session.Tap("ButtonPLAY");
@@ -182,6 +188,30 @@ void HubBot::Start(std::string_view levelName, Difficult difficulty) {
         if (level.IsComplete(difficulty)) session.Tap("Repeat/ButtonConfirm");
     }
     session.UntilScene(level.LevelSceneName);
+}
+
+bool HubBot::StartEvent(Difficult difficulty) {
+    if (IsShown("ButtonEVENTS/STOP")) return false;
+    WaitForEnergy(kEventEnergy);
+    session.Tap("MENU/ButtonEVENTS");
+    session.Wait(kGlance);
+    session.TapIfShown("NewContract/Window/ButtonOK");
+    std::string scene;
+    if (!IsShown("GoldMine/Panel/RequiredBuildingNotification")) {
+        session.Tap("GoldMine/Panel/ButtonSTART");
+        session.Tap("PreStartGoldMine/Back/ButtonSTART");
+        scene = "GoldMine";
+    } else if (IsShown("Cemetery/Panel")) {
+        session.Tap("Cemetery/Panel/ButtonSTART");
+        session.Tap("PreStartCemetery/Back/Button" + ToText(difficulty));
+        session.Tap("PreStartCemetery/Back/ButtonSTART");
+        scene = "Cemetery";
+    } else {
+        session.Tap("MENU/ButtonCAMPAIGN");
+        return false;
+    }
+    session.UntilScene(scene);
+    return true;
 }
 
 }  // namespace merinth

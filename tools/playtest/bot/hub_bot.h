@@ -20,12 +20,16 @@ public:
     void Build();
     /// Leaves the hub for the level. If energy is short, it first stays away until there is enough.
     void Start(std::string_view levelName, Difficult difficulty);
+    /// Leaves the hub for a special event, the gold mine before a cemetery contract on `difficulty`. False when the
+    /// events screen offers neither.
+    bool StartEvent(Difficult difficulty);
 
 private:
     void Dress();
     void Enchant();
     void TrainHero();
     void LearnTalents();
+    void WaitForEnergy(int energy);
 
     Session& session;
 };

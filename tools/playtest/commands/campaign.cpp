@@ -53,6 +53,7 @@ private:
         LevelBot::Result result;
         int tries = 0;
         while (!result.isWon && !Record(name).IsComplete(difficulty) && tries < kMostTries) {
+            if (tries > 0 && style == Style::Usual && difficulty != Difficult::Easy) PlayEvent(difficulty);
             result = Try(name, difficulty, /*dodges=*/true);
             ++tries;
         }
@@ -67,6 +68,19 @@ private:
             if (style != Style::Thrifty) hub.Spend();
             hub.Start(name, difficulty);
         }
+        return PlayToHub(dodges);
+    }
+
+    /// Between two tries a player grows stronger where the events pay.
+    void PlayEvent(Difficult difficulty) {
+        if (!hub.StartEvent(difficulty)) return;
+        const std::string scene = SceneName();
+        const LevelBot::Result result = PlayToHub(/*dodges=*/true);
+        PrintLine(fmt::format("  event {} {} {:.0f} s", scene, result.isWon ? "won" : "lost", result.seconds));
+    }
+
+    /// Plays the loaded level and claims what greets the hero back in the hub.
+    LevelBot::Result PlayToHub(bool dodges) {
         const LevelBot::Result result = LevelBot(session, dodges).Play();
         session.Tap("RESULT/ButtonContinue");
         session.Until("the hub is back", [&] {
