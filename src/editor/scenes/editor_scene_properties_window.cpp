@@ -69,15 +69,11 @@ Node& EditorScenePropertiesWindow::AddRow(const SubScene& scene) {
     SetText(row, "CratesContainer/_count", interact.ChildrenWith<Crate>().size());
     int spots = 0;
     for (const Ref<Node>& object : interact.Children()) {
-        // An object with both counts twice, and is listed by the pickup's ident.
-        std::string ident;
-        for (const Ref<LootSpot>& spot :
-             std::array<Ref<LootSpot>, 2>{object->Get<LevelChest>(), object->Get<LevelPickupItem>()})
-            if (spot) {
-                ++spots;
-                ident = spot->ident;
-            }
-        if (!ident.empty()) StaticLootInfo_AddElementInList(ident);
+        const Ref<LootSpot> chest = object->Get<LevelChest>(), pickup = object->Get<LevelPickupItem>();
+        spots += (chest ? 1 : 0) + (pickup ? 1 : 0);
+        // An object with both counts twice, and is listed once, by the pickup's ident.
+        if (const Ref<LootSpot> listed = pickup ? pickup : chest; listed && !listed->ident.empty())
+            StaticLootInfo_AddElementInList(listed->ident);
     }
     SetText(row, "LootsContainer/_count", spots);
     SetText(row, "EnemiesContainer/_count", scene.At(KindOf(ObjectCategory::Enemy).container).ChildCount());
