@@ -23,6 +23,9 @@ constexpr int kFramesPerThought = 5;
 constexpr float kLongestLevel = 600;
 constexpr double kRethinkErrand = 0.5, kGiveUpErrand = 40;
 constexpr float kPotionBelow = 0.45f;
+/// How long the hero may strike at one target that loses nothing, and then how long it steps towards its enemy: a
+/// shot from a ford may fly into the bank.
+constexpr double kFruitless = 4, kStepIn = 1;
 
 /// The most wanted first; the rest are taken only when none of these is offered.
 constexpr std::string_view kFavouriteSkills[] = {"SkillVampiric",   "SkillWildSweep",      "SkillSwordPower",
@@ -158,10 +161,26 @@ void LevelBot::Fight(const Node& target, const Danger& danger) {
     const bool hasBow = Hero().currWeaponType == Player::WeaponTypes::Bow;
     if (WantsBow(target) != hasBow && session.TapIfShown("ButtonSwitchWeapon")) return;
     const Ref<Node> struck = AutomaticTarget(hasBow ? Hero().GetBowAttackDistance() : Hero().swordAttackDistance);
-    if (struck && (!hasBow || IsInSight(*struck)))
+    if (struck && (!hasBow || IsInSight(*struck)) && !IsFruitless(*struck))
         walker.Stand();
     else
         walker.WalkTo(target.Position(), danger);
+}
+
+bool LevelBot::IsFruitless(const Node& struck) {
+    const auto enemy = struck.Get<Enemy>();
+    const float health = enemy ? enemy->hp : 0;
+    const double now = Time::Now();
+    if (&struck != aimedAt.Get() || health != aimedHealth) {
+        aimedAt = struck;
+        aimedHealth = health;
+        aimedSince = now;
+    }
+    if (now - aimedSince > kFruitless) {
+        steppingInUntil = now + kStepIn;
+        aimedSince = now;
+    }
+    return now < steppingInUntil;
 }
 
 void LevelBot::RunErrand(const Danger& danger) {

@@ -30,6 +30,8 @@ private:
     void Act();
     Ref<Enemy> Attacker() const;
     void Fight(const Node& target, const Danger& danger);
+    /// Whether the hero has been striking at `struck` for long without wounding it.
+    bool IsFruitless(const Node& struck);
     void RunErrand(const Danger& danger);
     bool UseWhatIsOffered();
 
@@ -41,6 +43,9 @@ private:
     Errands errands;
     Ref<Node> errand;
     double errandChosenAt = 0, errandBeganAt = 0;
+    Ref<Node> aimedAt;
+    float aimedHealth = 0;
+    double aimedSince = 0, steppingInUntil = 0;
 };
 
 }  // namespace merinth
