@@ -23,8 +23,8 @@ constexpr int kFramesPerThought = 5;
 constexpr float kLongestLevel = 600;
 constexpr double kRethinkErrand = 0.5, kGiveUpErrand = 40;
 constexpr float kPotionBelow = 0.45f;
-/// How long the hero may strike at one target that loses nothing, and then how long it steps towards its enemy: a
-/// shot from a ford may fly into the bank.
+/// How long the hero may shoot at one target that loses nothing, and then how long it steps towards its enemy: a
+/// shot from a ford may fly into the bank. A sword that wounds nothing is only held up, as by a spinning golem.
 constexpr double kFruitless = 4, kStepIn = 1;
 
 /// The most wanted first; the rest are taken only when none of these is offered.
@@ -161,7 +161,8 @@ void LevelBot::Fight(const Node& target, const Danger& danger) {
     const bool hasBow = Hero().currWeaponType == Player::WeaponTypes::Bow;
     if (WantsBow(target) != hasBow && session.TapIfShown("ButtonSwitchWeapon")) return;
     const Ref<Node> struck = AutomaticTarget(hasBow ? Hero().GetBowAttackDistance() : Hero().swordAttackDistance);
-    if (struck && (!hasBow || IsInSight(*struck)) && !IsFruitless(*struck))
+    if (!hasBow) aimedAt = {};
+    if (struck && (!hasBow || (IsInSight(*struck) && !IsFruitless(*struck))))
         walker.Stand();
     else
         walker.WalkTo(target.Position(), danger);

@@ -30,7 +30,7 @@ private:
     void Act();
     Ref<Enemy> Attacker() const;
     void Fight(const Node& target, const Danger& danger);
-    /// Whether the hero has been striking at `struck` for long without wounding it.
+    /// Whether the hero has been shooting at `struck` for long without wounding it.
     bool IsFruitless(const Node& struck);
     void RunErrand(const Danger& danger);
     bool UseWhatIsOffered();
