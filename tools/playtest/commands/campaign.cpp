@@ -10,7 +10,8 @@
 namespace merinth {
 namespace {
 
-constexpr int kMostTries = 5;
+/// On Medium and Hard a lost try is followed by an event, so a stuck hero catches up over more tries.
+constexpr int kMostTries = 5, kMostTriesWithEvents = 8;
 
 /// How the bot plays; all but the first are there to show what the game asks of a player.
 enum class Style { Usual, Thrifty, Still };
@@ -52,8 +53,10 @@ private:
 
         LevelBot::Result result;
         int tries = 0;
-        while (!result.isWon && !Record(name).IsComplete(difficulty) && tries < kMostTries) {
-            if (tries > 0 && style == Style::Usual && difficulty != Difficult::Easy) PlayEvent(difficulty);
+        const bool catchesUp = style == Style::Usual && difficulty != Difficult::Easy;
+        while (!result.isWon && !Record(name).IsComplete(difficulty) &&
+               tries < (catchesUp ? kMostTriesWithEvents : kMostTries)) {
+            if (tries > 0 && catchesUp) PlayEvent(difficulty);
             result = Try(name, difficulty, /*dodges=*/true);
             ++tries;
         }
