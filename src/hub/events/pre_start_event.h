@@ -15,10 +15,10 @@ public:
     virtual void UpdatePanel() = 0;
     virtual void StartEvent() = 0;
 
-protected:
     /// An event that takes energy asks for this much even when it costs less.
     static constexpr int kLeastEnergy = 8;
 
+protected:
     /// Opens the energy pop-up when the player cannot pay.
     static bool HasEnergyFor(int cost);
     /// Goals count an event when it starts, whatever its outcome.

@@ -1,6 +1,7 @@
 #include "playtest/bot/hub_bot.h"
 
 #include "hub/equipment/hub_slots.h"
+#include "hub/events/pre_start_event.h"
 #include "hub/shell/hub_ui.h"
 #include "playtest/lookup.h"
 #include "state/catalogue/bd.h"
@@ -19,8 +20,6 @@ namespace {
 /// Longer than any pause in the greetings; a building takes the longest to rise.
 constexpr float kQuiet = 1.2f, kGlance = 0.2f;
 constexpr float kBreak = 2 * 60 * 60;
-/// What each special event asks at the least.
-constexpr int kEventEnergy = 8;
 
 constexpr std::string_view kGreetingButtons[] = {"REWARD/Window/ButtonClaim",
                                                  "LEVEL_UP/Window/ButtonClaim",
@@ -192,7 +191,7 @@ void HubBot::Start(std::string_view levelName, Difficult difficulty) {
 
 bool HubBot::StartEvent(Difficult difficulty) {
     if (IsShown("ButtonEVENTS/STOP")) return false;
-    WaitForEnergy(kEventEnergy);
+    WaitForEnergy(PreStartEvent::kLeastEnergy);
     session.Tap("MENU/ButtonEVENTS");
     session.Wait(kGlance);
     session.TapIfShown("NewContract/Window/ButtonOK");
