@@ -21,20 +21,11 @@ namespace {
 /// How near the hero must be able to get: to use a thing, and to shoot at an enemy.
 constexpr float kUseSlack = 1.35f, kShotSlack = 6;
 constexpr double kMechanismRest = 2.5;
+/// Long enough for what held the hero up to have moved on.
+constexpr double kSetAside = 20;
 
 GameScene& Scene() {
     return *Level::Instance()->currentScene;
-}
-
-/// The nearest active child of the holder that is wanted and within reach.
-Ref<Node> Nearest(const Node& holder, float slack, const std::function<bool(const Node&)>& isWanted) {
-    std::vector<Ref<Node>> places = holder.Children();
-    std::erase_if(places, [&](const Ref<Node>& place) { return !place->IsActiveInTree() || !isWanted(*place); });
-    std::ranges::stable_sort(
-        places, {}, [](const Ref<Node>& place) { return Distance(place->Position(), Player::Instance()->Position()); });
-    const auto found = std::ranges::find_if(
-        places, [&](const Ref<Node>& place) { return Walker::CanReach(place->Position(), slack); });
-    return found == places.end() ? nullptr : *found;
 }
 
 }  // namespace
@@ -42,6 +33,22 @@ Ref<Node> Nearest(const Node& holder, float slack, const std::function<bool(cons
 Errands::Errands(const std::string& text) {
     for (const std::string& line : Split(text, '\n'))
         if (!Trim(line).empty() && !line.starts_with('#')) route.emplace_back(Trim(line));
+}
+
+Ref<Node> Errands::Nearest(const Node& holder, float slack, const std::function<bool(const Node&)>& isWanted) const {
+    const auto isAside = [&](const Ref<Node>& place) {
+        return std::ranges::any_of(
+            setAside, [&](const auto& aside) { return aside.first == place && Time::Now() < aside.second; });
+    };
+    std::vector<Ref<Node>> places = holder.Children();
+    std::erase_if(places, [&](const Ref<Node>& place) {
+        return !place->IsActiveInTree() || isAside(place) || !isWanted(*place);
+    });
+    std::ranges::stable_sort(
+        places, {}, [](const Ref<Node>& place) { return Distance(place->Position(), Player::Instance()->Position()); });
+    const auto found = std::ranges::find_if(
+        places, [&](const Ref<Node>& place) { return Walker::CanReach(place->Position(), slack); });
+    return found == places.end() ? nullptr : *found;
 }
 
 int Errands::Visits(const Node& place) const {
@@ -53,6 +60,11 @@ void Errands::Finish(Ref<Node> place) {
     finished.push_back(place);
     if (place && (place->Get<Lever>() || place->Get<PuzzleInteractObject>()))
         mechanismsRestUntil = Time::Now() + kMechanismRest;
+}
+
+void Errands::SetAside(Ref<Node> place) {
+    Finish(place);
+    setAside.emplace_back(place, Time::Now() + kSetAside);
 }
 
 Ref<Node> Errands::NextOfRoute() const {

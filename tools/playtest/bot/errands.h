@@ -16,8 +16,12 @@ public:
     Ref<Node> Next();
     /// The hero has used the thing, or could not get at it.
     void Finish(Ref<Node> place);
+    /// The hero was held up on the way to it: it is finished, and not chosen again for a while.
+    void SetAside(Ref<Node> place);
 
 private:
+    /// The nearest active child of the holder that is wanted, not set aside, and within reach.
+    Ref<Node> Nearest(const Node& holder, float slack, const std::function<bool(const Node&)>& isWanted) const;
     Ref<Node> NextOfRoute() const;
     bool IsLoot(const Node& place) const;
     Ref<Node> NearestLoot() const;
@@ -27,6 +31,8 @@ private:
 
     std::deque<std::string> route;
     std::vector<Ref<Node>> finished;
+    /// Each with the time until which it is not chosen.
+    std::vector<std::pair<Ref<Node>, double>> setAside;
     Ref<Node> soughtLoot;
     /// A pedestal's shot may still be on its way.
     double mechanismsRestUntil = 0;

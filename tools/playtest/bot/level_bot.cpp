@@ -22,6 +22,8 @@ namespace {
 constexpr int kFramesPerThought = 5;
 constexpr float kLongestLevel = 600;
 constexpr double kRethinkErrand = 0.5, kGiveUpErrand = 40;
+/// How far a pushed hero must get for his errands to count as under way.
+constexpr float kHeldReach = 1;
 constexpr float kPotionBelow = 0.45f;
 /// How long the hero may shoot at one target that loses nothing, and then how long it steps towards its enemy: a
 /// shot from a ford may fly into the bank. A sword that wounds nothing is only held up, as by a spinning golem.
@@ -191,7 +193,17 @@ void LevelBot::RunErrand(const Danger& danger) {
         errand = next;
         errandChosenAt = Time::Now();
     }
+    // A choice that flips between two errands pushes the hero to and fro on one spot, and neither errand lasts long
+    // enough to be given up.
+    if (!errand || !walker.IsPushing() || Distance(Hero().Position(), heldAt) > kHeldReach) {
+        heldAt = Hero().Position();
+        heldSince = Time::Now();
+    }
     if (!errand) return walker.Stand();
+    if (Time::Now() - heldSince > kGiveUpErrand) {
+        errands.SetAside(std::exchange(errand, {}));
+        return walker.Stand();
+    }
 
     const Ref<Crate> crate = errand->Get<Crate>();
     if (UseWhatIsOffered() || Time::Now() - errandBeganAt > kGiveUpErrand || (crate && !crate->IsEnabled())) {

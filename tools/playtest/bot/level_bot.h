@@ -43,6 +43,9 @@ private:
     Errands errands;
     Ref<Node> errand;
     double errandChosenAt = 0, errandBeganAt = 0;
+    /// Where the hero, pushed towards his errands, has stayed since when.
+    Vec3 heldAt{0};
+    double heldSince = 0;
     Ref<Node> aimedAt;
     float aimedHealth = 0;
     double aimedSince = 0, steppingInUntil = 0;

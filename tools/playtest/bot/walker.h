@@ -19,12 +19,18 @@ public:
     void WalkTo(Vec3 point, const Danger& danger);
     /// Steps off dangerous ground, unless it is daring it. Returns whether it had to.
     bool Dodge(const Danger& danger, Vec3 wish);
-    void Stand() { session.ReleaseStick(); }
+    void Stand() {
+        session.ReleaseStick();
+        isPushing = false;
+    }
+    /// Whether the stick is held over, since the last Stand.
+    bool IsPushing() const { return isPushing; }
 
 private:
     void Push(Vec3 direction);
 
     Session& session;
+    bool isPushing = false;
     std::optional<double> heldUpSince;
     double daringUntil = 0;
 };
