@@ -70,6 +70,8 @@ public:
     /// waits to go down.
     void HoldStick(Vec2 direction);
     void ReleaseStick();
+    /// Whether the finger on the stick is down, as of the last frame.
+    bool IsStickHeld() const;
     void Feed(InputState::Event event) { game->platform.input.Feed(std::move(event)); }
 
     /// Draws this frame to a PNG file.

@@ -135,9 +135,13 @@ void Session::SetFocus(bool hasFocus) {
     Frame();
 }
 
+bool Session::IsStickHeld() const {
+    return std::ranges::any_of(Input::Pointers(),
+                               [](const Pointer& pointer) { return pointer.id == kStickFinger && pointer.held; });
+}
+
 void Session::HoldStick(Vec2 direction) {
-    const bool isDown = std::ranges::any_of(
-        Input::Pointers(), [](const Pointer& pointer) { return pointer.id == kStickFinger && pointer.held; });
+    const bool isDown = IsStickHeld();
     const float reach = kStickReach * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
     if (!isDown && !IsStickPlaceFree()) return;
     if (!isDown) Feed(InputState::TouchEvent{kStickFinger, StickCenter(), true});

@@ -195,7 +195,7 @@ void LevelBot::RunErrand(const Danger& danger) {
     }
     // A choice that flips between two errands pushes the hero to and fro on one spot, and neither errand lasts long
     // enough to be given up.
-    if (!errand || !walker.IsPushing() || Distance(Hero().Position(), heldAt) > kHeldReach) {
+    if (!errand || !session.IsStickHeld() || Distance(Hero().Position(), heldAt) > kHeldReach) {
         heldAt = Hero().Position();
         heldSince = Time::Now();
     }

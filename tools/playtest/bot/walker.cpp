@@ -35,7 +35,6 @@ void Walker::Push(Vec3 direction) {
     // The camera's tilt shortens the stick's up.
     const Vec2 stick = Normalized(Vec2(direction.x, direction.z / Length(Flat(Camera::Main()->GetNode().Up()))));
     session.HoldStick(PlayerController::Instance()->ReverseMode ? -stick : stick);
-    isPushing = true;
 }
 
 void Walker::WalkTo(Vec3 point, const Danger& danger) {

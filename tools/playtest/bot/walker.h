@@ -19,18 +19,12 @@ public:
     void WalkTo(Vec3 point, const Danger& danger);
     /// Steps off dangerous ground, unless it is daring it. Returns whether it had to.
     bool Dodge(const Danger& danger, Vec3 wish);
-    void Stand() {
-        session.ReleaseStick();
-        isPushing = false;
-    }
-    /// Whether the stick is held over, since the last Stand.
-    bool IsPushing() const { return isPushing; }
+    void Stand() { session.ReleaseStick(); }
 
 private:
     void Push(Vec3 direction);
 
     Session& session;
-    bool isPushing = false;
     std::optional<double> heldUpSince;
     double daringUntil = 0;
 };
