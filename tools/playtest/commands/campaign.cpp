@@ -11,7 +11,7 @@ namespace merinth {
 namespace {
 
 /// On Medium and Hard a lost try is followed by an event, so a stuck hero catches up over more tries.
-constexpr int kMostTries = 5, kMostTriesWithEvents = 8;
+constexpr int kMostTries = 5, kMostTriesWithEvents = 12;
 
 /// How the bot plays; all but the first are there to show what the game asks of a player.
 enum class Style { Usual, Thrifty, Still };
