@@ -1,6 +1,7 @@
 #include "editor/landscape/editor_landscape_window.h"
 #include "editor/landscape/sc_terrain_editor.h"
 #include "editor/palette/placed_objects.h"
+#include "editor/scenes/editor_scene_properties_window.h"
 #include "editor/scenes/sub_scene.h"
 #include "editor/shell/camera_editor.h"
 #include "editor/shell/level_editor.h"
@@ -32,17 +33,30 @@ protected:
     }
 };
 
-TEST_F(EditorWindows, TheGameViewLooksFromOneHeightWhereverTheEditorCameraStands) {
+TEST_F(EditorWindows, TheGameViewsRigStandsAtOneHeightWhereverTheEditorCameraStands) {
     for (const float height : {42.f, 5.f, 120.f}) {
         CameraEditor::Instance()->MoveTo({7, height, 12}, {50, 0, 0});
         Play("key V\nkey-down W\nwait 0.5\nkey-up W");
-        const Vec3 eye = Camera::Main()->GetNode().Position();
-        EXPECT_FLOAT_EQ(eye.y, 16.7f) << height;
-        EXPECT_FLOAT_EQ(eye.x, 7) << height;
-        EXPECT_GT(eye.z, 12) << height;
+        const Node& eye = Camera::Main()->GetNode();
+        const Vec3 rig = eye.Parent()->Position();
+        EXPECT_FLOAT_EQ(rig.y, 16.7f) << height;
+        EXPECT_FLOAT_EQ(rig.x, 7) << height;
+        EXPECT_GT(rig.z, 12) << height;
+        EXPECT_FLOAT_EQ(eye.Position().y, 16.7f + 22.5f) << height;
+        EXPECT_NEAR(EulerAngles(eye.Rotation()).x, 55, 0.01f) << height;
         Play("key V");
         EXPECT_EQ(Camera::Main()->GetNode().Position(), Vec3(7, height, 12));
     }
+}
+
+TEST_F(EditorWindows, TheWaterLabelShowsTwoDigitsBeforeThePointAndASignBelowZero) {
+    Play("key Tab\ntap Rows/Scene_1\nexpect WaterHeight 16.2\nhide SceneProperties");
+    auto& window = FindNode("ScenesWindow").Require<EditorScenePropertiesWindow>();
+    for (int i = 0; i < 167; ++i) Editor().CurrentScene().water->localPosition.y -= 0.1f;
+    window.ShowSceneProperties();
+    Play("expect-visible SceneProperties\nexpect WaterHeight -00.5");
+    for (int i = 0; i < 55; ++i) window.WaterHeightPlus();
+    Play("expect WaterHeight 05.0");
 }
 
 TEST_F(EditorWindows, EachSpeedSliderSetsItsOwnSpeedAndKeepsTheOthers) {

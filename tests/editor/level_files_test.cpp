@@ -44,8 +44,8 @@ TEST_F(LevelFiles, ALevelBuiltByHandIsSavedLoadedAndSavedAgainUnchanged) {
     for (const char* written : {
              R"x(<Level LevelNameRU="Брод" LevelNameEN="Ford &amp; &quot;mill&quot;" />)x",
              R"x(SceneName="Scene_2" LevelEnvironmentIndex="1" Position="(0.00, 0.00, 100.00)" TerrainWidth="50")x",
-             R"(IsEndLevelScene="False" WaterShow="False" WaterHeight="1.5")",
-             R"(IsEndLevelScene="True" WaterShow="True" WaterHeight="1.6")",
+             R"(IsEndLevelScene="False" WaterShow="False" WaterHeight="16.2")",
+             R"(IsEndLevelScene="True" WaterShow="True" WaterHeight="16.3")",
              R"(<Quest Type="3" RuDescr="Убей всех противников" EnDescr="Kill all enemies" Ident="" TargetCount="6")",
              R"(<WaveEnemy GoName="" />)",
              R"(rotY="170.5" rotZ="0" sclX="0.9" sclY="1" sclZ="1" WanderRadius="0")",
@@ -64,8 +64,8 @@ TEST_F(LevelFiles, ALevelBuiltByHandIsSavedLoadedAndSavedAgainUnchanged) {
          })
         EXPECT_THAT(first[0], HasSubstr(written));
     const TerrainSaveData shaped = TerrainSaveData::Decode(first[1]);
-    EXPECT_GT(std::ranges::max(shaped.heightData.values), 0.023f);
-    EXPECT_LT(std::ranges::min(shaped.heightData.values), 0.015f);
+    EXPECT_GT(std::ranges::max(shaped.heightData.values), 0.17f);
+    EXPECT_LT(std::ranges::min(shaped.heightData.values), 0.162f);
     EXPECT_THAT(shaped.splatData.values, testing::Contains(0.25f));
 
     Restart(3600);

@@ -21,6 +21,8 @@ TEST(TextForms, FloatsKeepSevenDigitsAndTurnToExponentsAtTheEnds) {
     EXPECT_EQ(FixedText(2.675f, 2), "2.68");
     EXPECT_EQ(FixedText(-5.1f, 2), "-5.10");
     EXPECT_EQ(FixedText(-0.001f, 2), "0.00");
+    for (auto [value, text] : {std::pair{5.f, "05.0"}, {-0.5f, "-00.5"}, {16.25f, "16.3"}, {-0.04f, "00.0"}})
+        EXPECT_EQ(FixedText(value, 1, /*integerDigits=*/2), text) << value;
 }
 
 TEST(TextForms, NumbersAreReadWholeOrNotAtAll) {

@@ -39,10 +39,10 @@ COMPONENT(EditorScenePropertiesWindow, EditorWindow) {
     FIELDS(content, propertiesWindow, environmentDropdown, widthContainer, heightContainer, colorPicker,
            globalLightEnable, endSceneToggle, waterToggle, waterHeightText, questsEditor, waveEnemiesEditor,
            staticLootListContent, sceneFab, staticLootItemFab, isAmbientEdit, clipboardColor);
-    OPERATIONS(UpdateWindow, SelectScene, SetCameraOnScene, AddNewScene, RemoveSelectedScene, SetEnvironmentType,
-               SetWidth, SetHeight, SwitchLightType, SwitchGlobalLightEnbale, ChangeColor, SetAmbientIntensity,
-               CopyColor, PasteColor, ChangeEndScene, ChangeWaterVisible, WaterHeightMinus, WaterHeightPlus,
-               ShowQuestsEditor, ShowWaveEnemiesEditor);
+    OPERATIONS(UpdateWindow, SelectScene, ShowSceneProperties, SetCameraOnScene, AddNewScene, RemoveSelectedScene,
+               SetEnvironmentType, SetWidth, SetHeight, SwitchLightType, SwitchGlobalLightEnbale, ChangeColor,
+               SetAmbientIntensity, CopyColor, PasteColor, ChangeEndScene, ChangeWaterVisible, WaterHeightMinus,
+               WaterHeightPlus, ShowQuestsEditor, ShowWaveEnemiesEditor);
 }
 
 void EditorScenePropertiesWindow::OnShow() {
@@ -90,6 +90,10 @@ void EditorScenePropertiesWindow::SelectScene(Ref<Node> row) {
     MarkOnly(*content, row->name);
     Editor().currScene = SceneOf(*row);
     Current().Game().ApplyLighting();
+    ShowSceneProperties();
+}
+
+void EditorScenePropertiesWindow::ShowSceneProperties() {
     UpdateScenePropertiesWindow();
     propertiesWindow->Show();
 }
@@ -119,7 +123,7 @@ void EditorScenePropertiesWindow::UpdateScenePropertiesWindow() {
     globalLightEnable->isOn = game.availableGlobalLight;
     endSceneToggle->isOn = game.isEndLevelScene;
     waterToggle->isOn = scene.water->IsActive();
-    SetText(*waterHeightText, ".", fmt::format("{:04.1f}", scene.water->Position().y));
+    SetText(*waterHeightText, ".", FixedText(scene.water->Position().y, 1, /*integerDigits=*/2));
     ShowWaveCount(game);
 }
 

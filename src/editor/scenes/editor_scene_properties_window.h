@@ -19,6 +19,7 @@ class EditorScenePropertiesWindow : public EditorWindow {
 public:
     void UpdateWindow();
     void SelectScene(Ref<Node> row);
+    void ShowSceneProperties();
     void SetCameraOnScene(Ref<Node> row);
     void AddNewScene();
     void RemoveSelectedScene();

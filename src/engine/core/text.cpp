@@ -78,12 +78,14 @@ std::string FloatText(float value) {
     return value == 0 ? "0" : fmt::format("{:.7G}", value);
 }
 
-std::string FixedText(float value, int decimals) {
+std::string FixedText(float value, int decimals, int integerDigits) {
     if (!std::isfinite(value)) return FloatText(value);
     // What is rounded is the 7-digit decimal, so that 2.675 goes up although the float lies just below it.
     const double shifted = *ParseNumber<double>(FloatText(value)) * std::pow(10., decimals);
     const double rounded = std::round(shifted * (1 + 1e-15));
-    return fmt::format("{:.{}f}", rounded == 0 ? 0 : rounded / std::pow(10., decimals), decimals);
+    const int width = integerDigits + (decimals > 0 ? decimals + 1 : 0);
+    return fmt::format("{}{:0{}.{}f}", rounded < 0 ? "-" : "", std::abs(rounded) / std::pow(10., decimals), width,
+                       decimals);
 }
 
 std::string BoolText(bool value) {

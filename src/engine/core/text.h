@@ -12,8 +12,9 @@ namespace merinth {
 
 /// At most 7 significant digits: "1", "2.5", "1E-05", "1.234568E+07", "NaN".
 std::string FloatText(float value);
-/// Exactly this many decimals; halves go away from zero.
-std::string FixedText(float value, int decimals);
+/// Exactly this many decimals, and at least `integerDigits` before the point, the sign before them all ("-05.0");
+/// halves go away from zero.
+std::string FixedText(float value, int decimals, int integerDigits = 1);
 /// "True" or "False".
 std::string BoolText(bool value);
 /// "12/31/2026 23:59:00".
