@@ -26,12 +26,18 @@ public:
         co_await Wait(seconds);
         Say("later");
     }
+    void Note(float value) { Say(fmt::format("float {}", value)); }
+    void Note(int value) { Say(fmt::format("int {}", value)); }
+    void Meet(Ref<Node> other) { Say("meets " + other->name); }
 
     Ref<Spy> partner;
     std::vector<SpyEntry> entries;
     std::vector<float> numbers;
     Event<> onUpdate;
     Event<int> onCount;
+    Event<float> onMeasure;
+    Event<Ref<Node>> onTouch;
+    Event<Ref<Node>, int> onPair;
 
 private:
     void OnCreate() override { Say("create"); }
@@ -53,8 +59,10 @@ RECORD(SpyEntry) {
     FIELDS(node, count);
 }
 COMPONENT(Spy, Component) {
-    FIELDS(partner, entries, numbers, onUpdate, onCount);
-    OPERATIONS(Say, SayLater);
+    FIELDS(partner, entries, numbers, onUpdate, onCount, onMeasure, onTouch, onPair);
+    OPERATIONS(Say, SayLater, Meet);
+    OVERLOAD(Note, void(float));
+    OVERLOAD(Note, void(int));
 }
 COMPONENT(EarlySpy, Spy) {
     type.StartRank(-1);
@@ -131,6 +139,23 @@ TEST_F(ObjectModel, ACopysReferencesAndBindingsLeadIntoTheCopy) {
     EXPECT_THAT(Heard("start"), IsEmpty());
     copy.onCount.Invoke(9);
     EXPECT_THAT(Heard(), ElementsAre("copied 9"));
+}
+
+TEST_F(ObjectModel, AnEventGivesItsValueToTheOverloadOfItsTypeAndANodeAsItself) {
+    Load(
+        "<node name='a' Spy.onCount='Spy.Note' Spy.onMeasure='Spy.Note' Spy.onTouch='Spy.Meet' "
+        "Spy.onPair='Spy.Say(pair)'/><node name='b'/>");
+    Spy& spy = SpyOn("a");
+    std::vector<std::string> paired;
+    spy.onPair.AddListener(
+        spy, [&](Ref<Node> node, int count) { paired.push_back(fmt::format("{} {}", node->name, count)); });
+    Heard();
+    spy.onCount.Invoke(7);
+    spy.onMeasure.Invoke(2.5f);
+    spy.onTouch.Invoke(world.Find("b"));
+    spy.onPair.Invoke(world.Find("b"), 3);
+    EXPECT_THAT(Heard(), ElementsAre("a int 7", "a float 2.5", "a meets b", "a pair"));
+    EXPECT_THAT(paired, ElementsAre("b 3"));
 }
 
 Routine SayInRealTime(Spy& spy) {
@@ -218,6 +243,8 @@ TEST_F(ObjectModel, BrokenContentIsRefusedWithItsLineAndReason) {
         {"<node Spy.onUpdate='Spy.Fly'/>", "has no operation"},
         {"<node Spy.onUpdate='Spy.SayLater(soon)'/>", "\"soon\""},
         {"<node Spy.onUpdate='Spy.SayLater'/>", "needs an argument"},
+        {"<node Spy.onCount='Spy.Meet'/>", "needs an argument"},
+        {"<node Spy.onPair='Spy.Say'/>", "needs an argument"},
         {"<node Spy.onUpdate='EarlySpy.Say(hi)'/>", "neither the scene nor the game"},
         {"<node><Ghost/></node>", "no component class"},
         {"<node pos='{x}'/>", "no parameter"},

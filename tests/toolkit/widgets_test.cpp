@@ -49,6 +49,22 @@ TEST_F(Widgets, ASelectorReportsOnlyANewChoice) {
     EXPECT_FALSE(FindNode("Option0/_active").IsActive());
 }
 
+TEST_F(Widgets, AWholeNumberGainsOnlyTheZerosOfOneOrTwoDecimals) {
+    Load(R"(<node name='Selector'>
+              <Canvas/><RowLayout/>
+              <ContentSelector content='.' OnSelectElement='#../N0:NumbersToText.UpdateText; #../N1:NumbersToText.UpdateText;
+                  #../N2:NumbersToText.UpdateText; #../N3:NumbersToText.UpdateText'/>
+              <repeat count='2'><node name='Option{i}' size='100'>
+                <ContentSelectorItem selector='..' overrideValueEnable='true' overrideValue='{7*i}'/>
+                <node name='_active'/>
+              </node></repeat>
+            </node>
+            <repeat count='4'><node name='N{i}' Text.text='none'><NumbersToText text='.' decimalCount='{i}'/></node></repeat>)");
+    Tap("Option1");
+    for (auto [name, shown] : {std::pair{"N0", "7"}, {"N1", "7.0"}, {"N2", "7.00"}, {"N3", "7"}})
+        EXPECT_EQ(The<Text>(name).text, shown) << name;
+}
+
 TEST_F(Widgets, AnAnimatorPlaysItsOwnClipsInPlaceOfThePlaceholders) {
     Load(R"(<node name='Panel'><CanvasGroup/><Animator/>
               <UIAnimator animator='.' showAnimation='Appear' canvasGroupToZeroBeforeShow='true'/>

@@ -85,7 +85,7 @@ void ClipPlayer::Raise(const Clip::Cue& cue) {
     if (!cue.name.empty()) GetNode().Send(cue.name, cue.argument);
     if (cue.call.empty()) return;
     Event<> event;
-    event.bindings = ParseBindings(cue.call, /*eventHasValue=*/false, GetNode());
+    event.bindings = ParseBindings(cue.call, /*eventValue=*/nullptr, GetNode());
     event.Invoke();
 }
 

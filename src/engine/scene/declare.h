@@ -84,9 +84,14 @@ struct ValueTypeOf<Ref<T>> {
     static constexpr ValueType value{.kind = ValueType::Kind::Reference, .id = &typeid(T)};
 };
 
+template <class... T>
+struct ValueTypeOf<Event<T...>> {
+    static constexpr ValueType value{.kind = ValueType::Kind::Event, .id = &typeid(void)};
+};
+
 template <class T>
 struct ValueTypeOf<Event<T>> {
-    static constexpr ValueType value{.kind = ValueType::Kind::Event, .id = &typeid(T)};
+    static constexpr ValueType value{.kind = ValueType::Kind::Event, .id = &typeid(T), .entry = &ValueTypeOf<T>::value};
 };
 
 template <class T>

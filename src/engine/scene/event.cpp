@@ -27,8 +27,16 @@ std::vector<std::string_view> SplitCalls(std::string_view text) {
     return calls;
 }
 
+/// Whether an operation can take the event's own value: any plain value in its text form, or the very kind of node
+/// or component that the event passes.
+bool Takes(const ValueType& parameter, const ValueType* eventValue) {
+    if (!eventValue || parameter.kind != eventValue->kind) return false;
+    return parameter.kind == ValueType::Kind::Plain ||
+           (parameter.kind == ValueType::Kind::Reference && *parameter.id == *eventValue->id);
+}
+
 /// `tail` is what follows the member's name: nothing, "(argument)" or "=value".
-void BindMember(Binding& binding, std::string_view member, std::string_view tail, bool eventHasValue,
+void BindMember(Binding& binding, std::string_view member, std::string_view tail, const ValueType* eventValue,
                 const Node& origin) {
     binding.hasArgument = !tail.empty();
     if (tail.starts_with('=')) {
@@ -39,12 +47,12 @@ void BindMember(Binding& binding, std::string_view member, std::string_view tail
         return;
     }
 
-    binding.operation = binding.type->FindOperation(member);
+    binding.operation =
+        binding.type->FindOperation(member, eventValue && !binding.hasArgument ? eventValue->id : nullptr);
     if (!binding.operation) throw Failure("{} has no operation \"{}\"", binding.type->name, member);
     const ValueType* parameter = binding.operation->parameter;
     if (!binding.hasArgument) {
-        if (parameter && (!eventHasValue || parameter->kind != ValueType::Kind::Plain))
-            throw Failure("{} needs an argument", member);
+        if (parameter && !Takes(*parameter, eventValue)) throw Failure("{} needs an argument", member);
         return;
     }
     if (!tail.ends_with(')')) throw Failure("\")\" is missing after {}", member);
@@ -55,7 +63,7 @@ void BindMember(Binding& binding, std::string_view member, std::string_view tail
         throw Failure("{} takes no argument", member);
 }
 
-Binding ParseBinding(std::string_view call, bool eventHasValue, const Node& origin) {
+Binding ParseBinding(std::string_view call, const ValueType* eventValue, const Node& origin) {
     const size_t headEnd = std::min(call.find_first_of("(="), call.size());
     const size_t colon = call.substr(0, headEnd).rfind(':');
     const bool hasPath = colon != call.npos;
@@ -75,7 +83,7 @@ Binding ParseBinding(std::string_view call, bool eventHasValue, const Node& orig
     if (!binding.type) throw Failure("there is no component class \"{}\"", what.substr(0, point));
     binding.isNearest = !hasPath;
     if (hasPath && !node.Get(*binding.type)) throw Failure("{} has no {}", node.Path(), binding.type->name);
-    BindMember(binding, what.substr(point + 1), call.substr(headEnd), eventHasValue, origin);
+    BindMember(binding, what.substr(point + 1), call.substr(headEnd), eventValue, origin);
     return binding;
 }
 
@@ -99,7 +107,7 @@ void Assign(const Binding& binding, Component& receiver) {
         binding.field->type->parse(binding.argument.text, value);
 }
 
-void Perform(const Binding& binding, const std::string& eventValue) {
+void Perform(const Binding& binding, const Argument& eventValue) {
     Node* node = static_cast<Node*>(binding.target.GetObject());
     if (!node) return;
     switch (binding.action) {
@@ -111,7 +119,7 @@ void Perform(const Binding& binding, const std::string& eventValue) {
         case Binding::Action::Call: {
             Component& receiver = Receiver(binding, *node);
             return Guarded(&receiver, [&] {
-                binding.operation->call(receiver, binding.hasArgument ? binding.argument : Argument{eventValue});
+                binding.operation->call(receiver, binding.hasArgument ? binding.argument : eventValue);
             });
         }
     }
@@ -119,22 +127,18 @@ void Perform(const Binding& binding, const std::string& eventValue) {
 
 }  // namespace
 
-std::vector<Binding> ParseBindings(std::string_view text, bool eventHasValue, const Node& origin) {
+std::vector<Binding> ParseBindings(std::string_view text, const ValueType* eventValue, const Node& origin) {
     std::vector<Binding> bindings;
-    for (std::string_view call : SplitCalls(text)) bindings.push_back(ParseBinding(call, eventHasValue, origin));
+    for (std::string_view call : SplitCalls(text)) bindings.push_back(ParseBinding(call, eventValue, origin));
     return bindings;
 }
 
 // Both lists are copied first: a call may change them, or the record that holds this event.
-void EventBase::Raise(const std::string& text, const void* value) const {
+void EventBase::Raise(const Argument& argument, const void* passed) const {
     const auto callers = listeners;
-    for (const Binding& binding : std::vector(bindings)) Guarded(nullptr, [&] { Perform(binding, text); });
+    for (const Binding& binding : std::vector(bindings)) Guarded(nullptr, [&] { Perform(binding, argument); });
     for (const Listener& listener : callers)
-        if (listener.owner) Guarded(nullptr, [&] { listener.call(value); });
-}
-
-void Event<void>::AddListener(const Object& owner, std::function<void()> listener) {
-    listeners.push_back({Handle(&owner), [listener](const void*) { listener(); }});
+        if (listener.owner) Guarded(nullptr, [&] { listener.call(passed); });
 }
 
 }  // namespace merinth

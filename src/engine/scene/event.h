@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/ref.h"
@@ -49,30 +51,40 @@ protected:
         std::function<void(const void*)> call;
     };
 
-    void Raise(const std::string& text, const void* value) const;
+    /// `passed` is the event's values, for the listeners; `argument` what the bindings get.
+    void Raise(const Argument& argument, const void* passed) const;
+
+    /// A binding gets the value of an event that passes one, in its text form or as a node or component.
+    template <class T>
+    static Argument ArgumentOf(const T& value) {
+        if constexpr (std::is_base_of_v<Handle, T>)
+            return {{}, value};
+        else
+            return {TextForm<T>::Format(value)};
+    }
 
     std::vector<Listener> listeners;
 };
 
-/// A field that content binds to operations, and code to listeners. A copied node keeps the bindings only.
-template <class T = void>
+/// A field that content binds to operations, and code to listeners. A copied node keeps the bindings only. Bindings
+/// get the value of an event that passes one, and nothing of one that passes several.
+template <class... T>
 class Event : public EventBase {
 public:
-    void Invoke(const T& value) const {
-        if (!IsEmpty()) Raise(TextForm<T>::Format(value), &value);
+    void Invoke(const T&... values) const {
+        if (IsEmpty()) return;
+        const std::tuple<const T&...> passed{values...};
+        if constexpr (sizeof...(T) == 1)
+            Raise(ArgumentOf(values...), &passed);
+        else
+            Raise({}, &passed);
     }
     /// The listener is dropped with its owner.
-    void AddListener(const Object& owner, std::function<void(const T&)> listener) {
-        listeners.push_back(
-            {Handle(&owner), [listener](const void* value) { listener(*static_cast<const T*>(value)); }});
+    void AddListener(const Object& owner, std::function<void(const T&...)> listener) {
+        listeners.push_back({Handle(&owner), [listener](const void* passed) {
+                                 std::apply(listener, *static_cast<const std::tuple<const T&...>*>(passed));
+                             }});
     }
-};
-
-template <>
-class Event<void> : public EventBase {
-public:
-    void Invoke() const { Raise({}, nullptr); }
-    void AddListener(const Object& owner, std::function<void()> listener);
 };
 
 }  // namespace merinth

@@ -68,8 +68,14 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     return FindMember(this, &TypeInfo::ownFields, fieldName);
 }
 
-const OperationInfo* TypeInfo::FindOperation(std::string_view operationName) const {
-    return FindMember(this, &TypeInfo::ownOperations, operationName);
+const OperationInfo* TypeInfo::FindOperation(std::string_view operationName, const std::type_info* preferred) const {
+    const OperationInfo* first = FindMember(this, &TypeInfo::ownOperations, operationName);
+    if (!preferred || !first) return first;
+    for (const TypeInfo* type = this; type; type = type->Base())
+        for (const OperationInfo& operation : type->ownOperations)
+            if (operation.name == operationName && operation.parameter && *operation.parameter->id == *preferred)
+                return &operation;
+    return first;
 }
 
 const TypeInfo* FindComponentType(std::string_view name) {

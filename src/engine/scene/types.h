@@ -18,7 +18,7 @@ struct ValueType {
     enum class Kind { Plain, Reference, Event, Record, List };
 
     Kind kind;
-    /// The value's type; for a Reference, the target's; for an Event, what it passes.
+    /// The value's type; for a Reference, the target's; for an Event, what it passes to bindings, or void.
     const std::type_info* id;
 
     // Plain
@@ -27,7 +27,7 @@ struct ValueType {
     void (*copy)(const void* from, void* to) = nullptr;
     bool (*accepts)(std::string_view text) = nullptr;
 
-    // List
+    // List, and the value of an Event that passes one
     const ValueType* entry = nullptr;
     size_t (*size)(const void* list) = nullptr;
     void (*resize)(void* list, size_t size) = nullptr;
@@ -67,7 +67,8 @@ struct TypeInfo {
     int StartRank() const;
     /// These search the base classes too.
     const FieldInfo* FindField(std::string_view fieldName) const;
-    const OperationInfo* FindOperation(std::string_view operationName) const;
+    /// Of overloads, the one that takes a `preferred` when there is one, else the first declared.
+    const OperationInfo* FindOperation(std::string_view operationName, const std::type_info* preferred = nullptr) const;
 
 private:
     mutable const TypeInfo* knownBase = nullptr;

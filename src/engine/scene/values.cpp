@@ -129,9 +129,7 @@ void AssignText(const ValueType& type, void* value, std::string_view text, const
             if (!type.parse(text, value)) throw Failure("bad or unknown value \"{}\"", text);
             return;
         case Kind::Reference: *static_cast<Handle*>(value) = ResolveReference(type, text, origin); return;
-        case Kind::Event:
-            static_cast<EventBase*>(value)->bindings = ParseBindings(text, *type.id != typeid(void), origin);
-            return;
+        case Kind::Event: static_cast<EventBase*>(value)->bindings = ParseBindings(text, type.entry, origin); return;
         case Kind::Record: throw Failure("a {} is written as an element", ReadableName(*type.id));
         case Kind::List:
             type.resize(value, 0);

@@ -19,6 +19,7 @@ void AssignElement(const ValueType& type, void* value, const Element& element, c
 const FieldInfo& RequireField(const TypeInfo& type, std::string_view name);
 /// Checks an operation's argument and looks up the node or component that it names, if any.
 Argument ResolveArgument(const ValueType& parameter, std::string_view text, const Node& origin);
-std::vector<Binding> ParseBindings(std::string_view text, bool eventHasValue, const Node& origin);
+/// `eventValue` is what the event passes to bindings, or null.
+std::vector<Binding> ParseBindings(std::string_view text, const ValueType* eventValue, const Node& origin);
 
 }  // namespace merinth

@@ -6,7 +6,6 @@
 #include "engine/scene/xml_attributes.h"
 #include "level/hazards/hazard_damage.h"
 #include "toolkit/behaviours/auto_rotate_object.h"
-#include "toolkit/behaviours/enter_exit_trigger.h"
 
 namespace merinth {
 
@@ -16,10 +15,6 @@ COMPONENT(SwordTurret, Component) {
 }
 
 void SwordTurret::Start() {
-    for (const auto& zone : hitColliders) {
-        const Ref<EnterExitTrigger> trigger = zone->Require<EnterExitTrigger>();
-        trigger->EnterEvent.AddListener(*this, [this, trigger] { SendDamage(trigger->visitor); });
-    }
     SetRotationSpeed(rotationSpeed);
     if (!work) SetWork(false);
 }

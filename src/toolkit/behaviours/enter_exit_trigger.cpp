@@ -10,12 +10,10 @@ COMPONENT(EnterExitTrigger, Component) {
     FIELDS(activationType, EnterEvent, ExitEvent);
 }
 
-void EnterExitTrigger::Report(Node& other, const Event<>& event) {
+void EnterExitTrigger::Report(Node& other, const Event<Ref<Node>>& event) const {
     const bool isWanted = (other.tag == "Player" && activationType != ActivationType::Enemy) ||
                           (other.tag == "Enemy" && activationType != ActivationType::Player);
-    if (!isWanted) return;
-    visitor = other;
-    event.Invoke();
+    if (isWanted) event.Invoke(other);
 }
 
 }  // namespace merinth

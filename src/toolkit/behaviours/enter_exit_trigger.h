@@ -10,15 +10,14 @@ public:
     enum class ActivationType { Player, Enemy, Both };
 
     ActivationType activationType = ActivationType::Player;
-    Event<> EnterEvent;
-    Event<> ExitEvent;
-    /// Who came or went, for the events' listeners.
-    Ref<Node> visitor;
+    /// Both pass who came or went.
+    Event<Ref<Node>> EnterEvent;
+    Event<Ref<Node>> ExitEvent;
 
 private:
     void OnTriggerEnter(Node& other) override { Report(other, EnterEvent); }
     void OnTriggerExit(Node& other) override { Report(other, ExitEvent); }
-    void Report(Node& other, const Event<>& event);
+    void Report(Node& other, const Event<Ref<Node>>& event) const;
 };
 
 }  // namespace merinth

@@ -14,6 +14,11 @@ public:
         const bool isWritable = decimalCount >= 0 && decimalCount <= kMostDecimals;
         text->text = (isWritable ? FixedText(value, decimalCount) : "") + addAfter;
     }
+    /// A whole number keeps its digits whatever the count, and gains only zeros after the point.
+    void UpdateText(int value) {
+        const char* zeros = decimalCount == 1 ? ".0" : decimalCount == 2 ? ".00" : "";
+        text->text = std::to_string(value) + zeros + addAfter;
+    }
 
     Ref<Text> text;
     int decimalCount = 0;
@@ -25,7 +30,8 @@ private:
 
 COMPONENT(NumbersToText, Component) {
     FIELDS(text, decimalCount, addAfter);
-    OPERATIONS(UpdateText);
+    OVERLOAD(UpdateText, void(float));
+    OVERLOAD(UpdateText, void(int));
 }
 
 /// Fires its event the first time that a slider comes near its end.
