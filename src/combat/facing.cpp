@@ -7,8 +7,9 @@ namespace merinth {
 constexpr float kTurnRate = 150;
 
 void TurnTowards(Node& character, Vec3 point) {
-    const Vec3 direction = Normalized(Flat(point - character.Position()));
-    if (direction == Vec3(0)) return;
+    // Measured whole before it is laid flat, so that only a point a hair's breadth away counts as no way.
+    const Vec3 direction = Flat(Normalized(point - character.Position(), kShortestWay));
+    if (Normalized(direction) == Vec3(0)) return;
     character.SetRotation(Slerp(character.Rotation(), LookRotation(direction), kTurnRate * Time::Delta()));
 }
 

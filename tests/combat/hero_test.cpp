@@ -1,7 +1,9 @@
+#include "combat/attacks/magic_attack_point.h"
 #include "combat/debuffs/runtime_buff.h"
 #include "combat/fight_test.h"
 #include "combat/hero/player_controller.h"
 #include "combat/skills/passive_skill.h"
+#include "level/interface/move_area.h"
 
 namespace merinth {
 namespace {
@@ -122,6 +124,37 @@ TEST_F(HeroTest, SlidesOnIceAndWalksBackwardsWhenReversed) {
     EXPECT_GT(stopped, released + 1);
     Wait(0.5f);
     EXPECT_EQ(Hero().Position().z, stopped);
+}
+
+TEST_F(HeroTest, AGroundMarkStrikesOnTheFrameAfterItIsFull) {
+    Begin();
+    MagicAttackPoint& mark = Instantiate(Template("GroundStrike"), Hero().Position()).Require<MagicAttackPoint>();
+    mark.Initialize(Hero().GetNode(), /*timer=*/0.04f, /*newDamage=*/100, /*newCritChance=*/0);
+    Frame(3);
+    EXPECT_EQ(mark.fillSprite->localScale, Vec3(1));
+    EXPECT_EQ(Hero().hp, kHealth);
+    Frame();
+    EXPECT_LT(Hero().hp, kHealth);
+}
+
+TEST_F(HeroTest, AWayOfAHairsBreadthNeitherTurnsNorWalksTheHero) {
+    Begin();
+    Node& hero = Hero().GetNode();
+    const Vec3 start = hero.Position();
+    MoveArea& stick = *PlayerController::Instance()->moveArea;
+    stick.deadZone = 0;
+    for (auto [away, isAWay] : {std::pair{5e-6f, false}, {2e-5f, true}}) {
+        hero.SetRotation(kNoRotation);
+        Hero().LookAt(start + Vec3(away, 0, 0));
+        EXPECT_EQ(hero.Forward().x > 0.99f, isAWay) << away;
+
+        hero.SetPosition(start);
+        stick._work = true;
+        stick.handle->localPosition = {MoveArea::kReach * away, 0, 0};
+        Frame();
+        EXPECT_EQ(Distance(hero.Position(), start) > 0.01f, isAWay) << away;
+        stick.ClearInput();
+    }
 }
 
 TEST_F(HeroTest, CannotLoseALevelThatIsWon) {

@@ -20,11 +20,12 @@ void MagicAttackPoint::Initialize(Ref<Node> caster, float timer, float newDamage
     GetNode().Show();
 }
 
+// The strike falls on the frame after the one whose time fills the mark, so that a full mark is seen once.
 void MagicAttackPoint::Update() {
     if (!initialized) return;
+    if (_time >= executeTime) return Strike();
     _time += Time::Delta();
     fillSprite->localScale = Vec3(Clamp01(Ratio(_time, executeTime)));
-    if (_time >= executeTime) Strike();
 }
 
 void MagicAttackPoint::OnTriggerEnter(Node& other) {

@@ -1,5 +1,6 @@
 #include "combat/hero/player_controller.h"
 
+#include "combat/facing.h"
 #include "combat/hero/player.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
@@ -59,7 +60,7 @@ void PlayerController::Update() {
 
 Vec3 PlayerController::Heading() const {
     const Vec2 stick = moveArea->GetValue();
-    return Normalized(Flat(mainCamera->Up() * stick.y + mainCamera->Right() * stick.x));
+    return Normalized(Flat(mainCamera->Up() * stick.y + mainCamera->Right() * stick.x), kShortestWay);
 }
 
 Vec3 PlayerController::Slide(Vec3 heading) {

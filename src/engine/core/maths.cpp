@@ -5,8 +5,6 @@
 namespace merinth {
 namespace {
 
-constexpr float kTiny = 1e-6f;
-
 float WrappedDegrees(double radians) {
     const double degrees = radians * 180 / 3.14159265358979323846;
     if (std::abs(degrees) < 1e-4) return 0;
@@ -33,9 +31,9 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return Distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
 }
 
-Vec3 Normalized(Vec3 v) {
+Vec3 Normalized(Vec3 v, float shortest) {
     const float length = Length(v);
-    return length > kTiny ? v / length : Vec3{};
+    return length > shortest ? v / length : Vec3{};
 }
 
 Vec2 Normalized(Vec2 v) {

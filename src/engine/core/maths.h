@@ -87,8 +87,8 @@ inline float Distance(Vec3 a, Vec3 b) {
 inline Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
 }
-/// A vector too short to have a direction gives zero.
-Vec3 Normalized(Vec3 v);
+/// A vector too short to have a direction gives zero: one of `shortest` or less.
+Vec3 Normalized(Vec3 v, float shortest = 1e-6f);
 Vec2 Normalized(Vec2 v);
 
 /// Applied z, then x, then y: a yaw of 90 turns +z to +x.
