@@ -1,13 +1,17 @@
 #include "combat/enemies/enemy.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/ui/text.h"
 #include "level/events/gold_mine_event.h"
 #include "level/events/quarry_event.h"
 #include "level/events/quarry_event_building.h"
 #include "level/interface/ui.h"
+#include "level/loot/level_pickup_item.h"
 #include "level/quests/game_scene.h"
 #include "level/run/level.h"
 #include "state/catalogue/level_bd.h"
 #include "state/items/bag.h"
+#include "state/items/game_item.h"
+#include "state/items/items_bd.h"
 #include "state/player/provider.h"
 #include "support/game_test.h"
 
@@ -172,6 +176,30 @@ TEST_F(EventsTest, TheQuarryTurnsSoulsIntoWood) {
     CollectAndRestart();
     EXPECT_GE(Bag::Instance()->GetItemCount("resourceWood"), taken);
     EXPECT_EQ(Record("Quarry").GetCustomStatisticValue("woodTotalCollected"), taken);
+}
+
+TEST_F(EventsTest, AMineShowsItsNextNeedOnceItsWoodIsTakenAndCountsAResourceByItsItem) {
+    Start("Quarry", "Quarry");
+    Tap("ButtonLesson");
+    Harden();
+    QuarryEvent& quarry = Level::Instance()->Require<QuarryEvent>();
+    QuarryEventBulding& mill = *quarry.mineWood;
+    const auto need = [&] { return mill.textSoulRequired->text; };
+    EXPECT_EQ(need(), "5");
+    quarry.AddEnemySoul(5);
+    mill.PlayerVisitDoorTrigger();
+    ASSERT_TRUE(mill.isWork);
+    EXPECT_EQ(need(), "5");
+    Until(
+        "the wood is ready", [&] { return !mill.isWork; }, 30);
+    mill.GetNode().ChildrenWith<LevelPickupItem>().at(0)->Interact();
+    EXPECT_EQ(need(), "6");
+    EXPECT_EQ(GetText(*quarry.textWoodCount, "_count"), "1");
+    EXPECT_EQ(mill.totalTaked, 5);
+
+    mill.TakeResource(*ItemsBD::Instance()->FindItem("resourceOre"), 2);
+    EXPECT_EQ(GetText(*quarry.textOreCount, "_count"), "1");
+    EXPECT_EQ(mill.totalTaked, 7);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "combat/hero/player_controller.h"
 #include "level/hazards/shoot_turret.h"
 #include "level/hazards/shot.h"
+#include "level/loot/level_pickup_item.h"
 #include "level/puzzles/door.h"
+#include "state/items/game_item.h"
 
 namespace merinth {
 namespace {
@@ -84,6 +86,20 @@ TEST_F(Mechanisms, EveryHazardTakesAFifthOfFullHealthWhateverTheDefence) {
             "the hero is hurt", [] { return Hero().hp < kHealth; }, 7);
         EXPECT_EQ(Hero().hp, kHealth * 0.8f) << place.x;
     }
+}
+
+TEST_F(Mechanisms, APickupOpensAPackForTheTallyAndTellsOfItClosed) {
+    Begin("<node use='Pickup' spot='' item='randomRecipe' count='3' pos='5 0 0'/>");
+    LevelPickupItem& pickup = The<LevelPickupItem>("Pickup");
+    std::vector<std::string> told;
+    pickup.onPickupEvent.AddListener(
+        pickup, [&](Ref<GameItem> item, int count) { told.push_back(fmt::format("{} {}", item->ident, count)); });
+    StandAt(5, 0);
+    Tap("ButtonAction");
+    EXPECT_THAT(told, testing::ElementsAre("randomRecipe 3"));
+    const std::vector<ItemReward>& tally = Level::Instance()->itemsCollected;
+    ASSERT_EQ(tally.size(), 1u);
+    EXPECT_NE(tally[0].item->ident, "randomRecipe");
 }
 
 TEST_F(Mechanisms, ATurretShotThatMeetsNothingIsRemoved) {

@@ -74,6 +74,12 @@ Node& QuarryEvent::CounterOf(const QuarryEventBulding& mine) const {
     return mine.type == QuarryEventBulding::Type::Wood ? *textWoodCount : *textOreCount;
 }
 
+Ref<Node> QuarryEvent::CounterOf(std::string_view resource) const {
+    if (resource == "resourceWood") return textWoodCount;
+    if (resource == "resourceOre") return textOreCount;
+    return nullptr;
+}
+
 void QuarryEvent::OnAnyEnemyDeath(Vec3 position) {
     Instantiate(*enemySoulFab, position, kNoRotation, Level::Instance()->currentScene->trashParent);
 }
@@ -96,8 +102,8 @@ void QuarryEvent::RemoveEnemySoul(int count) {
 
 void QuarryEvent::ShowSouls() {
     SetText(*textSoulCount, "_count", soulCount);
-    mineWood->ShowNeed();
-    mineOre->ShowNeed();
+    mineWood->TintNeed();
+    mineOre->TintNeed();
 }
 
 void QuarryEvent::RecordHarvest() {

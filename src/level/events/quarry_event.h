@@ -20,6 +20,8 @@ public:
     static float GetTimeOfLevel();
     /// The interface's counter of what this mine makes.
     Node& CounterOf(const QuarryEventBulding& mine) const;
+    /// The counter of "resourceWood" or "resourceOre"; none for any other item.
+    Ref<Node> CounterOf(std::string_view resource) const;
 
     void CompleteEvent() override { RecordHarvest(); }
     void LoseEvent() override { RecordHarvest(); }

@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "level/events/quarry_event.h"
+#include "level/loot/level_pickup_item.h"
+#include "state/items/game_item.h"
 #include "state/village/village_engine.h"
 
 namespace merinth {
@@ -17,7 +19,7 @@ ENUM(QuarryEventBulding::Type, Wood, Ore);
 COMPONENT(QuarryEventBulding, Component) {
     FIELDS(isWork, totalProduced, totalTaked, type, resourceObject, generatePoint, levelEvent, emptyBuildingObject,
            enterTrigger, textSoulRequired, progressSlider, onStartWork, onCompleteWork);
-    OPERATIONS(PlayerVisitDoorTrigger, TakeResource);
+    OPERATIONS(PlayerVisitDoorTrigger);
 }
 
 constexpr float kProductionTime = 25, kImprovedProductionTime = 12.5f;
@@ -28,8 +30,7 @@ void QuarryEventBulding::PlayerVisitDoorTrigger() {
     if (levelEvent->soulCount >= GetNeedSoulCount()) StartWork();
 }
 
-void QuarryEventBulding::ShowNeed() {
-    textSoulRequired->text = std::to_string(GetNeedSoulCount());
+void QuarryEventBulding::TintNeed() {
     textSoulRequired->color = levelEvent->soulCount >= GetNeedSoulCount() ? kWhite : kTooFew;
 }
 
@@ -52,8 +53,10 @@ void QuarryEventBulding::Update() {
 void QuarryEventBulding::CompleteWork() {
     SetWorking(false);
     ++totalProduced;
-    levelEvent->CounterOf(*this).At(kReadyMark).Show();
-    Instantiate(*resourceObject, generatePoint->Position(), generatePoint->Rotation(), GetNode());
+    if (const Ref<Node> counter = ProductCounter()) counter->At(kReadyMark).Show();
+    Node& product = Instantiate(*resourceObject, generatePoint->Position(), generatePoint->Rotation(), GetNode());
+    product.Require<LevelPickupItem>().onPickupEvent.AddListener(
+        *this, [this](const Ref<GameItem>& resource, int count) { TakeResource(*resource, count); });
     onCompleteWork.Invoke();
     levelEvent->Require<AudioSource>().PlayOneShot(levelEvent->mineCompleteSound);
 }
@@ -64,14 +67,19 @@ void QuarryEventBulding::SetWorking(bool value) {
     if (Ref<Animation> machinery = GetNode().Child(0).Get<Animation>()) value ? machinery->Play() : machinery->Stop();
 }
 
-void QuarryEventBulding::TakeResource(int count) {
+Ref<Node> QuarryEventBulding::ProductCounter() const {
+    return levelEvent->CounterOf(resourceObject->Require<LevelPickupItem>().item.item->ident);
+}
+
+void QuarryEventBulding::TakeResource(const GameItem& resource, int count) {
     totalTaked += count;
-    ShowNeed();
+    textSoulRequired->text = std::to_string(GetNeedSoulCount());
     enterTrigger->Show();
-    Node& counter = levelEvent->CounterOf(*this);
-    SetText(counter, "_count", totalProduced);
-    counter.Require<Animation>().Play();
-    counter.At(kReadyMark).Hide();
+    const Ref<Node> counter = levelEvent->CounterOf(resource.ident);
+    if (!counter) return;
+    SetText(*counter, "_count", totalProduced);
+    counter->Require<Animation>().Play();
+    counter->At(kReadyMark).Hide();
 }
 
 }  // namespace merinth

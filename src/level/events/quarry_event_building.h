@@ -4,6 +4,7 @@
 
 namespace merinth {
 
+class GameItem;
 class QuarryEvent;
 class Slider;
 class Text;
@@ -16,10 +17,10 @@ public:
 
     void PlayerVisitDoorTrigger();
     /// The pickup itself has put the resource into the tally.
-    void TakeResource(int count);
+    void TakeResource(const GameItem& resource, int count);
     int GetNeedSoulCount() const { return totalProduced + kFirstNeed; }
-    /// Writes the need over the door, in orange while the hero has too few.
-    void ShowNeed();
+    /// Colours the need over the door orange while the hero has too few souls.
+    void TintNeed();
     const char* VillageBuilding() const { return type == Type::Wood ? "mine_wood" : "mine_ore"; }
 
     bool isWork = false;
@@ -42,6 +43,8 @@ private:
 
     void StartWork();
     void CompleteWork();
+    /// The counter of what the pickup lying in store holds.
+    Ref<Node> ProductCounter() const;
     void SetWorking(bool value);
 
     float _productionTimeCurr = 1, _productionTimeMax = 1;

@@ -33,7 +33,7 @@ void LevelPickupItem::Interact() {
     // A pack of equipment stays closed until the level pays out.
     GameItem& found = item.item->Get<RandomRecipe>() ? ResolvePack(*item.item) : *item.item;
     Level::Instance()->Collect(found, item.rewardCount, item.rewardGrade);
-    onPickupEvent.Invoke(item.rewardCount);
+    onPickupEvent.Invoke(item.item, item.rewardCount);
     ShowFoundItem(*pickupInformer3d, GetNode(), found, item.rewardCount);
     SetUsed();
     MarkTaken();

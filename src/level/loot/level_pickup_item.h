@@ -13,8 +13,8 @@ public:
     bool hasIdleAnimation = true;
     /// Thrown out when the pickup is taken.
     Ref<Node> visualDropObject;
-    /// Passes the count of `item`.
-    Event<int> onPickupEvent;
+    /// Passes `item` as it lies here, a pack still closed, and its count.
+    Event<Ref<GameItem>, int> onPickupEvent;
 
 private:
     void OnEnable() override;
