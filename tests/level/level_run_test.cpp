@@ -144,6 +144,21 @@ TEST_F(LevelRun, TheStickKeepsWorkingAcrossTheLevelUpWindow) {
     }
 }
 
+TEST_F(LevelRun, TheWheelsSkillSectorsTakeTwoSkillsAndKeepTheirOtherValues) {
+    Begin();
+    auto& wheel = UI::Instance()->rouletteWindow->Require<LevelRouletteWindow>();
+    wheel.ShowWindow();
+    for (const int sector : {3, 7}) {
+        const LevelRouletteReward& reward = wheel.normalRewards.at(sector);
+        EXPECT_EQ(reward.type, LevelRouletteReward::Type::Skill) << sector;
+        EXPECT_EQ(reward.count, 1) << sector;
+        ASSERT_TRUE(reward.passiveSkill) << sector;
+        EXPECT_EQ(reward.rewardIcon, reward.passiveSkill->icon) << sector;
+        EXPECT_EQ(GetText(wheel.normalRewardsPanel->At(std::to_string(sector)), "_count"), "1") << sector;
+    }
+    EXPECT_NE(wheel.normalRewards[3].passiveSkill->ident, wheel.normalRewards[7].passiveSkill->ident);
+}
+
 TEST_F(LevelRun, TheWheelPaysTheSectorThatIsSeenUnderThePointer) {
     Begin();
     BD::Instance()->passiveSkills.clear();

@@ -70,13 +70,15 @@ void LevelRouletteWindow::CalculateRewardAndUpdateWindow() {
     // A sector that no skill is left for repeats the first gold prize.
     constexpr std::array kSkillSectors{3, 7};
     const auto skills = DrawSkillOffer(kSkillSectors.size(), Player::Instance());
-    for (size_t i = 0; i < kSkillSectors.size(); ++i)
-        normalRewards.at(kSkillSectors[i]) = i < skills.size()
-                                                 ? LevelRouletteReward{.type = LevelRouletteReward::Type::Skill,
-                                                                       .rewardIcon = skills[i]->icon,
-                                                                       .count = 0,
-                                                                       .passiveSkill = skills[i]}
-                                                 : normalRewards[0];
+    for (size_t i = 0; i < kSkillSectors.size(); ++i) {
+        LevelRouletteReward& sector = normalRewards.at(kSkillSectors[i]);
+        if (i < skills.size()) {
+            sector.passiveSkill = skills[i];
+            sector.rewardIcon = skills[i]->icon;
+        } else {
+            sector = normalRewards[0];
+        }
+    }
 
     ShowWheelSectors(*normalRewardsPanel, normalRewards);
     ShowWheelSectors(*specialRewardsPanel, specialRewards);
