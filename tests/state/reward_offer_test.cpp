@@ -42,15 +42,23 @@ TEST_F(RewardOffer, TheSaveHoldsBothTheRewardAndTheSpentSkipper) {
     EXPECT_EQ(Bag::Instance()->GetItemCount("adSkipper"), 1);
 }
 
-TEST_F(RewardOffer, ASecondConfirmBeforeThePanelHasHiddenSpendsAndPaysNothingMore) {
+TEST_F(RewardOffer, ASecondPressBeforeThePanelHasHiddenSpendsAndPaysNothingMore) {
     Bag::Instance()->AddItemInBag(*ItemsBD::Instance()->adSkipperItem, 2, -1);
     AdSkipperPanel& panel = *Common::Instance()->adSkipperPanel;
+    EXPECT_NO_THROW(panel.Click_Cancel());
     int timesPaid = 0;
     OfferRewardForAd(panel, [&] { ++timesPaid; });
     panel.Click_Confirm();
     EXPECT_NO_THROW(panel.Click_Confirm());
     EXPECT_EQ(timesPaid, 1);
     EXPECT_EQ(Bag::Instance()->GetItemCount("adSkipper"), 1);
+
+    // With advertisements off, declining pays at once; a second decline finds no offer.
+    AdsManager::Instance()->ShowAds = false;
+    OfferRewardForAd(panel, [&] { ++timesPaid; });
+    panel.Click_Cancel();
+    EXPECT_NO_THROW(panel.Click_Cancel());
+    EXPECT_EQ(timesPaid, 2);
 }
 
 TEST_F(RewardOffer, DecliningTheSkipperPlaysACardWhoseRewardIsDroppedWithItsScreen) {

@@ -39,6 +39,8 @@ void AdSkipperPanel::Click_Confirm() {
 }
 
 void AdSkipperPanel::Click_Cancel() {
+    // Nothing to decline: the offer is already answered, or was never made.
+    if (!_actionEvent) return;
     GetNode().Hide();
     AdsManager::Instance()->ShowRewarded(std::exchange(_actionEvent, {}));
 }
