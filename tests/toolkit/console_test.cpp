@@ -48,6 +48,11 @@ TEST_F(Console, AFilterButtonSwitchesItsLogTypeAndShowsWhetherItIsOn) {
         EXPECT_EQ(warnings.At("active").IsActive(), on);
         EXPECT_EQ(warnings.At("inactive").IsActive(), !on);
     }
+    // Without the button's own switch, the marker still follows the filter.
+    for (const bool on : {false, true}) {
+        Panel().SwitchShowLogType("error");
+        EXPECT_EQ(FindNode("ButtonError/active").IsActive(), on);
+    }
 }
 
 TEST_F(Console, TheButtonRemembersWhereItWasDraggedAndALongHidePressMakesItTransparent) {

@@ -76,6 +76,7 @@ void DebuggerPanel::SwitchShowLogType(std::string_view name) {
     if (filter == kFilters.end()) return;
     bool& isOn = this->*filter->isOn;
     isOn = !isOn;
+    ButtonOf(*filter).At("active").SetActive(isOn);
 }
 
 void DebuggerPanel::Console_ClearContent() {
