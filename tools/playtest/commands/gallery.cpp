@@ -27,6 +27,11 @@ void Gallery::Add(const std::string& name, const std::function<void(Session&)>& 
         SessionOptions sessionOptions = invocation.Over(std::move(options)).session;
         sessionOptions.shotFolder = *invocation.argument;
         sessionOptions.afterShot = [this](const Files::Path& picture) { failures += ReportMisfits(picture); };
+        // Each entry plays a new player, so a given home holds an emptied folder for each.
+        if (Files::Path& home = sessionOptions.game.platform.home; !home.empty()) {
+            home /= name;
+            std::filesystem::remove_all(home);
+        }
         Session session(sessionOptions);
         play(session);
         session.FailOnLoggedError();

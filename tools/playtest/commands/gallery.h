@@ -9,8 +9,8 @@ class Gallery {
 public:
     explicit Gallery(const Invocation& invocation) : invocation(invocation) {}
 
-    /// Unless --only leaves it out, plays the entry in a fresh game, whose shots go into the folder. `options` are
-    /// those of a script's first line.
+    /// Unless --only leaves it out, plays the entry in a fresh game, whose shots go into the folder. Its home is
+    /// temporary, or the emptied folder of its name under --home. `options` are those of a script's first line.
     void Add(const std::string& name, const std::function<void(Session&)>& play, std::vector<std::string> options = {});
     int Failures() const { return failures; }
 
