@@ -30,8 +30,9 @@ bool Walker::CanReach(Vec3 point, float slack) {
 }
 
 void Walker::Push(Vec3 direction) {
-    // The game lets go of the stick when a curse begins or ends: the finger must come down anew.
-    if (!UI::Instance()->moveArea->_work) Stand();
+    // The game lets go of the stick when a curse begins or ends: the finger must lift, and come down anew on a later
+    // frame. Pressed again at once, it would come down where it points, and the stick would take that for its centre.
+    if (!UI::Instance()->moveArea->_work && session.IsStickHeld()) return Stand();
     // The camera's tilt shortens the stick's up.
     const Vec2 stick = Normalized(Vec2(direction.x, direction.z / Length(Flat(Camera::Main()->GetNode().Up()))));
     session.HoldStick(PlayerController::Instance()->ReverseMode ? -stick : stick);
