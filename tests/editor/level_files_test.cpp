@@ -77,6 +77,25 @@ TEST_F(LevelFiles, ALevelBuiltByHandIsSavedLoadedAndSavedAgainUnchanged) {
     EXPECT_TRUE(Stored("again") == first);
 }
 
+TEST_F(LevelFiles, ALevelLoadsAtTheHeightsItWasSavedAt) {
+    Save("low");
+    const auto stored = Stored("low");
+    ASSERT_THAT(stored[0], HasSubstr(R"(WaterShow="True" WaterHeight="16.2")"));
+    TerrainSaveData ground = TerrainSaveData::Decode(stored[1]);
+    std::ranges::fill(ground.heightData.values, 0.02f);
+    Files::Replace(TerrainFile("low", "Scene_1"), ground.Encode());
+    const std::vector<std::pair<std::string, float>> waters{{R"(WaterShow="True" WaterHeight="1.5")", 1.5f},
+                                                            {"", 16.2f}};
+    for (const auto& [water, height] : waters) {
+        Files::Replace(LevelFile("low"), ReplaceAll(stored[0], R"(WaterShow="True" WaterHeight="16.2")", water));
+        Load("low");
+        Frame();
+        const SubScene& scene = Editor().CurrentScene();
+        EXPECT_FLOAT_EQ(scene.water->Position().y, height) << water;
+        EXPECT_NEAR(scene.terrain->HeightAt(scene.terrain->GetNode().Position() + Vec3(10, 0, 10)), 2, 0.01f);
+    }
+}
+
 TEST_F(LevelFiles, EveryPaletteEntryCanBePlacedAndReadBack) {
     Play("key F3\nhover 800 450");
     const auto entries = Editor().GetNode().GetAllInChildren<EditorPaletteEntry>();
