@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <functional>
 #include <typeindex>
 #include <unordered_map>
 
@@ -35,12 +36,18 @@ const std::vector<detail::EnumEntry>& EntriesOf(const std::type_info& type) {
     return found->second;
 }
 
+/// The first member of the name that `isPreferred` accepts, else the first of the name.
 template <class Info>
-const Info* FindMember(const TypeInfo* type, std::vector<Info> TypeInfo::*members, std::string_view name) {
+const Info* FindMember(const TypeInfo* type, std::vector<Info> TypeInfo::*members, std::string_view name,
+                       const std::function<bool(const Info&)>& isPreferred = nullptr) {
+    const Info* first = nullptr;
     for (; type; type = type->Base())
-        for (const Info& member : type->*members)
-            if (member.name == name) return &member;
-    return nullptr;
+        for (const Info& member : type->*members) {
+            if (member.name != name) continue;
+            if (!isPreferred || isPreferred(member)) return &member;
+            if (!first) first = &member;
+        }
+    return first;
 }
 
 }  // namespace
@@ -69,13 +76,10 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
 }
 
 const OperationInfo* TypeInfo::FindOperation(std::string_view operationName, const std::type_info* preferred) const {
-    const OperationInfo* first = FindMember(this, &TypeInfo::ownOperations, operationName);
-    if (!preferred || !first) return first;
-    for (const TypeInfo* type = this; type; type = type->Base())
-        for (const OperationInfo& operation : type->ownOperations)
-            if (operation.name == operationName && operation.parameter && *operation.parameter->id == *preferred)
-                return &operation;
-    return first;
+    if (!preferred) return FindMember(this, &TypeInfo::ownOperations, operationName);
+    return FindMember<OperationInfo>(
+        this, &TypeInfo::ownOperations, operationName,
+        [&](const OperationInfo& operation) { return operation.parameter && *operation.parameter->id == *preferred; });
 }
 
 const TypeInfo* FindComponentType(std::string_view name) {
