@@ -53,7 +53,7 @@ void QuarryEventBulding::Update() {
 void QuarryEventBulding::CompleteWork() {
     SetWorking(false);
     ++totalProduced;
-    if (const Ref<Node> counter = ProductCounter()) counter->At(kReadyMark).Show();
+    levelEvent->CounterOf(*this).At(kReadyMark).Show();
     Node& product = Instantiate(*resourceObject, generatePoint->Position(), generatePoint->Rotation(), GetNode());
     product.Require<LevelPickupItem>().onPickupEvent.AddListener(
         *this, [this](const Ref<GameItem>& resource, int count) { TakeResource(*resource, count); });
@@ -65,10 +65,6 @@ void QuarryEventBulding::SetWorking(bool value) {
     isWork = value;
     progressSlider->GetNode().Parent()->SetActive(value);
     if (Ref<Animation> machinery = GetNode().Child(0).Get<Animation>()) value ? machinery->Play() : machinery->Stop();
-}
-
-Ref<Node> QuarryEventBulding::ProductCounter() const {
-    return levelEvent->CounterOf(resourceObject->Require<LevelPickupItem>().item.item->ident);
 }
 
 void QuarryEventBulding::TakeResource(const GameItem& resource, int count) {

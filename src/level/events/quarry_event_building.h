@@ -43,8 +43,6 @@ private:
 
     void StartWork();
     void CompleteWork();
-    /// The counter of what the pickup lying in store holds.
-    Ref<Node> ProductCounter() const;
     void SetWorking(bool value);
 
     float _productionTimeCurr = 1, _productionTimeMax = 1;
